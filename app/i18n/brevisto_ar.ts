@@ -957,6 +957,10 @@
         <source>CSV files (*.csv)</source>
         <translation>ملفات CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3652,10 +3656,6 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>لن تُبث معاملة Peg-Out إلى شبكة Bitcoin إلا عندما تكون رسوم الشبكة التي اخترتها كافية لكي يعالجها المعدّنون ويضمّوها إلى كتلة.</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>عنوان Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5235,10 +5235,6 @@ Delete the wallet anyway?</source>
         <translation>خطأ في إعداد رمز PIN جديد</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>يجب أن يتكوّن رمز PIN من 6 أرقام على الأقل.</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>يستغرق هذا وقتًا أطول من المعتاد. أغلق التطبيق وأعد فتحه قبل المحاولة مرة أخرى.</translation>
     </message>
@@ -5380,12 +5376,12 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>تم نسخ عنوان Liquid</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>تعذّر الوصول إلى الخوادم: %1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>جارٍ الاتصال ...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>لا يمكن الوصول إلى خادم التداول.</translation>
     </message>
 </context>
 </TS>

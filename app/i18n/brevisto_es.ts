@@ -949,6 +949,10 @@
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3636,10 +3640,6 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Tu transacción de peg-out solo se transmitirá a la red Bitcoin cuando la comisión de red que hayas seleccionado sea suficiente para que los mineros la procesen y la incluyan en un bloque.</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>Dirección de Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5215,10 +5215,6 @@ Delete the wallet anyway?</source>
         <translation>Error al configurar el nuevo PIN</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>El PIN necesita al menos 6 dígitos.</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>Esto está tardando más de lo habitual. Cierra y vuelve a abrir la app antes de intentarlo de nuevo.</translation>
     </message>
@@ -5360,12 +5356,12 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
         <translation>Dirección Liquid copiada</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>No se puede acceder a los servidores: %1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>No se puede acceder al servidor de trading.</translation>
     </message>
 </context>
 </TS>

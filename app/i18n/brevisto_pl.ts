@@ -951,6 +951,10 @@
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3640,10 +3644,6 @@ Zlecenia offline:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Twoja transakcja peg-out zostanie rozgłoszona w sieci Bitcoin dopiero wtedy, gdy wybrana opłata sieciowa wystarczy, by górnicy ją przetworzyli i umieścili w bloku.</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>Adres Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5220,10 +5220,6 @@ Usunąć portfel mimo to?</translation>
         <translation>Błąd ustawiania nowego kodu PIN</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>PIN musi mieć co najmniej 6 cyfr.</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>Trwa to dłużej niż zwykle. Zamknij aplikację i otwórz ją ponownie, zanim spróbujesz jeszcze raz.</translation>
     </message>
@@ -5365,12 +5361,12 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
         <translation>Skopiowano adres Liquid</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>Nie można połączyć się z serwerami: %1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>Nie można połączyć się z serwerem handlowym.</translation>
     </message>
 </context>
 </TS>

@@ -949,6 +949,10 @@
         <source>CSV files (*.csv)</source>
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3636,10 +3640,6 @@ Ordens offline:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Sua transação de peg-out só será transmitida para a rede Bitcoin quando a taxa de rede selecionada for suficiente para ser processada pelos mineradores e incluída em um bloco.</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>Endereço Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5215,10 +5215,6 @@ Excluir a carteira mesmo assim?</translation>
         <translation>Erro ao configurar o novo PIN</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>O PIN precisa ter pelo menos 6 dígitos.</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>Isso está demorando mais do que o normal. Feche e abra o app novamente antes de tentar outra vez.</translation>
     </message>
@@ -5360,12 +5356,12 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
         <translation>Endereço Liquid copiado</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>Não é possível acessar os servidores: %1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>Não é possível acessar o servidor de negociação.</translation>
     </message>
 </context>
 </TS>

@@ -951,6 +951,10 @@
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3640,10 +3644,6 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Ваша транзакция peg-out будет отправлена в сеть Bitcoin только тогда, когда выбранной комиссии сети будет достаточно, чтобы майнеры обработали её и включили в блок.</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>Адрес Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5220,10 +5220,6 @@ Delete the wallet anyway?</source>
         <translation>Ошибка установки нового PIN-кода</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>PIN-код должен содержать не менее 6 цифр.</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>Это занимает больше времени, чем обычно. Закройте и снова откройте приложение, прежде чем повторить попытку.</translation>
     </message>
@@ -5365,12 +5361,12 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>Адрес Liquid скопирован</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>Серверы недоступны: %1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>Торговый сервер недоступен.</translation>
     </message>
 </context>
 </TS>

@@ -949,6 +949,10 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV-filer (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3636,10 +3640,6 @@ Offlineorder:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Din peg-out-transaktion sänds ut till Bitcoin-nätverket först när den nätverksavgift du valt räcker för att miners ska behandla den och ta med den i ett block.</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>Bitcoin-adress</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5215,10 +5215,6 @@ Ta bort plånboken ändå?</translation>
         <translation>Fel när ny PIN-kod skulle ställas in</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>PIN-koden måste ha minst 6 siffror.</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>Det här tar längre tid än vanligt. Stäng och öppna appen igen innan du försöker på nytt.</translation>
     </message>
@@ -5360,12 +5356,12 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
         <translation>Liquid-adressen har kopierats</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>Servrarna kan inte nås: %1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>Ansluter ...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>Det går inte att nå handelsservern.</translation>
     </message>
 </context>
 </TS>

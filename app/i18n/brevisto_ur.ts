@@ -949,6 +949,10 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV فائلیں (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3636,10 +3640,6 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>آپ کی Peg-Out ٹرانزیکشن Bitcoin نیٹ ورک پر اسی وقت نشر کی جائے گی جب آپ کی منتخب کردہ نیٹ ورک فیس اتنی ہو کہ مائنرز اسے پراسیس کر کے کسی بلاک میں شامل کر لیں۔</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>Bitcoin پتہ</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5215,10 +5215,6 @@ Delete the wallet anyway?</source>
         <translation>نیا PIN ترتیب دینے میں خرابی</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>PIN میں کم از کم 6 ہندسے ہونے چاہییں۔</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>اس میں معمول سے زیادہ وقت لگ رہا ہے۔ دوبارہ کوشش کرنے سے پہلے ایپ بند کر کے پھر سے کھولیں۔</translation>
     </message>
@@ -5360,12 +5356,12 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>Liquid پتہ کاپی ہو گیا</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>سرورز تک رسائی نہیں ہو سکی: %1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>جڑ رہا ہے ...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>ٹریڈنگ سرور تک رسائی نہیں ہو سکتی۔</translation>
     </message>
 </context>
 </TS>

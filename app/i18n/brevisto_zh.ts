@@ -947,6 +947,10 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>
@@ -3632,10 +3636,6 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>只有当您选择的网络手续费足以让矿工处理并打包进区块时，您的 peg-out 交易才会广播到 Bitcoin 网络。</translation>
     </message>
-    <message>
-        <source>Bitcoin address</source>
-        <translation>Bitcoin 地址</translation>
-    </message>
 </context>
 <context>
     <name>PinKeyboard</name>
@@ -5210,10 +5210,6 @@ Delete the wallet anyway?</source>
         <translation>设置新 PIN 码出错</translation>
     </message>
     <message>
-        <source>The PIN needs at least 6 digits.</source>
-        <translation>PIN 码至少需要 6 位数字。</translation>
-    </message>
-    <message>
         <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
         <translation>这比平时花费的时间更长。请关闭并重新打开应用后再试。</translation>
     </message>
@@ -5355,12 +5351,12 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <translation>Liquid 地址已复制</translation>
     </message>
     <message>
-        <source>The servers cannot be reached: %1</source>
-        <translation>无法连接服务器：%1</translation>
-    </message>
-    <message>
         <source>Connecting ...</source>
         <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>The trading server cannot be reached.</source>
+        <translation>无法连接交易服务器。</translation>
     </message>
 </context>
 </TS>

@@ -279,6 +279,114 @@ std::string peg_out_deposit() {
   return a.to_string();
 }
 
+// The peg orders the demo's trading server opens: each Peg request gets an
+// order of its own, a PegStatus request the order's status, and a peg-out
+// whose deposit reaches the chain is reported with that deposit (as the
+// maker's server reports the deposits it sees), to be paid out later.
+class PegOrders {
+ public:
+  PegOrders(peers::ws::TradingServer& trading, std::string peg_in_address, std::string peg_out_deposit,
+            std::int64_t created_at, std::int64_t expires_at)
+      : trading_(trading),
+        peg_in_address_(std::move(peg_in_address)),
+        deposit_script_(elements::parse_address(peg_out_deposit, brevisto_types::env_address_params(kEnv))
+                            ->script_pubkey()),
+        peg_out_deposit_(std::move(peg_out_deposit)),
+        created_at_(created_at),
+        expires_at_(expires_at) {
+    trading.answer_ok("PegEdit", R"({"PegEdit":null})");
+    trading.handle_with("Peg", [this](const std::string& id, const std::string& body) { return open(id, body); });
+    trading.handle_with("PegStatus", [this](const std::string& id, const std::string& body) { return status(id, body); });
+  }
+
+  // Reports the deposits among the transactions broadcast since the last call.
+  void watch(const peers::electrum::Server& electrum) {
+    const auto sent = electrum.broadcasts();
+    std::vector<std::string> notes;
+    {
+      std::lock_guard lock(mutex_);
+      for (; seen_ < sent.size(); ++seen_) {
+        const auto tx = elements::Transaction::parse(sent[seen_]);
+        if (!tx) continue;
+        for (std::uint32_t vout = 0; vout < tx->outputs.size(); ++vout) {
+          if (tx->outputs[vout].script_pubkey != deposit_script_) continue;
+          // The oldest peg-out still waiting for its deposit.
+          auto it = std::find_if(orders_.begin(), orders_.end(),
+                                 [](const auto& o) { return !o.status.peg_in && o.status.list.empty(); });
+          if (it == orders_.end()) continue;
+          brevisto_api::TxStatus deposit;
+          deposit.tx_hash = *brevisto_api::Hash32::from_hex(elements::hex_encode_reversed(tx->txid()));
+          deposit.vout = static_cast<std::int32_t>(vout);
+          deposit.status = "Detected";
+          deposit.amount = it->send_amount;
+          deposit.payout = it->payout;
+          deposit.created_at = static_cast<std::int64_t>(std::time(nullptr)) * 1000;
+          it->status.list.push_back(deposit);
+          notes.push_back(brevisto_api::to_json(brevisto_api::Notification{it->status}));
+        }
+      }
+    }
+    for (const auto& n : notes) trading_.push_notification(n);
+  }
+
+ private:
+  struct Order {
+    brevisto_api::PegStatus status;
+    std::int64_t send_amount = 0;
+    std::int64_t payout = 0;
+  };
+
+  std::vector<std::string> open(const std::string& id, const std::string& body) {
+    const auto request = json::parse(body, nullptr, false);
+    Order order;
+    order.status.peg_in = request.is_object() && request.value("peg_in", false);
+    order.status.addr = order.status.peg_in ? peg_in_address_ : peg_out_deposit_;
+    order.status.addr_recv = request.is_object() ? request.value("recv_addr", std::string()) : std::string();
+    order.status.created_at = created_at_;
+    order.status.expires_at = expires_at_;
+    if (request.is_object() && request.contains("peg_out_amounts") && request["peg_out_amounts"].is_object()) {
+      order.send_amount = request["peg_out_amounts"].value("send_amount", std::int64_t{0});
+      order.payout = request["peg_out_amounts"].value("recv_amount", std::int64_t{0});
+    }
+    if (request.is_object() && request.contains("fee_rate") && request["fee_rate"].is_number())
+      order.status.fee_rate = brevisto_types::FeeRateSats{request["fee_rate"].get<double>()};
+    std::lock_guard lock(mutex_);
+    order.status.order_id = *brevisto_api::Hash32::from_hex(fmt::format("{:064x}", orders_.size() + 1));
+    const json ok{{"Peg",
+                   {{"order_id", order.status.order_id.to_hex()},
+                    {"peg_addr", order.status.addr},
+                    {"created_at", created_at_},
+                    {"expires_at", expires_at_}}}};
+    orders_.push_back(std::move(order));
+    return {peers::ws::TradingServer::response_frame(id, json{{"Ok", ok}}.dump())};
+  }
+
+  std::vector<std::string> status(const std::string& id, const std::string& body) {
+    const auto request = json::parse(body, nullptr, false);
+    const auto order_id = request.is_object() && request.contains("order_id") && request["order_id"].is_string()
+                              ? brevisto_api::Hash32::from_hex(request["order_id"].get<std::string>())
+                              : std::nullopt;
+    std::lock_guard lock(mutex_);
+    const auto it = std::find_if(orders_.begin(), orders_.end(),
+                                 [&](const auto& o) { return order_id && o.status.order_id == *order_id; });
+    if (it == orders_.end()) {
+      return {peers::ws::TradingServer::response_frame(
+          id, json{{"Err", {{"code", "InvalidRequest"}, {"message", "unknown peg order"}}}}.dump())};
+    }
+    return {peers::ws::TradingServer::response_frame(
+        id, "{\"Ok\":" + brevisto_api::to_json(brevisto_api::Notification{it->status}) + "}")};
+  }
+
+  peers::ws::TradingServer& trading_;
+  const std::string peg_in_address_;
+  const elements::Bytes deposit_script_;
+  const std::string peg_out_deposit_;
+  const std::int64_t created_at_, expires_at_;
+  std::mutex mutex_;
+  std::vector<Order> orders_;
+  std::size_t seen_ = 0;
+};
+
 // ---- the program's settings ----------------------------------------------------------
 
 // A new install's settings in the Local Testnet environment with the demo's
@@ -370,7 +478,7 @@ int main(int argc, char** argv) {
   trading.answer_login_sequence(policy_hex, std::string(64, '5'));
   trading.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
   // Peg orders opened at the demo's start, open for a day.
-  trading.answer_pegs({kPegInAddress, peg_out_deposit(), start * 1000, (start + kDay) * 1000});
+  PegOrders pegs(trading, kPegInAddress, peg_out_deposit(), start * 1000, (start + kDay) * 1000);
   {
     brevisto_api::AssetsResponse listed;
     for (const auto& a : assets) {
@@ -472,6 +580,7 @@ int main(int argc, char** argv) {
   char buf[256];
   while (!g_stop) {
     const int r = ::poll(&in, 1, 500);
+    pegs.watch(electrum);
     if (r < 0) continue;  // EINTR: g_stop decides
     if (r == 0) continue;
     const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);

@@ -77,7 +77,6 @@ void PinSetup::leave() {
 
 QString PinSetup::hint() const {
   if (!error_.isEmpty()) return {};
-  if (too_short_ && !outstanding_) return tr("The PIN needs at least 6 digits.");
   if (!overdue_) return {};
   return tr("This is taking longer than usual. Close and reopen the app before trying again.");
 }
@@ -87,7 +86,6 @@ void PinSetup::clear_form() {
   second_.clear();
   second_focus_ = false;
   error_.clear();
-  too_short_ = false;
   emit changed();
 }
 
@@ -104,7 +102,6 @@ void PinSetup::tap() {
 
 void PinSetup::on_key(PinKey k) {
   const bool locked = outstanding_;
-  too_short_ = false;
   if (auto d = digit_of(k)) {
     if (locked) return;
     std::string& pin = second_focus_ ? second_ : first_;
@@ -133,8 +130,9 @@ void PinSetup::on_key(PinKey k) {
   // enter
   if (locked) return;
   if (!second_focus_) {
-    if (first_.size() >= kMinPin) second_focus_ = true;
-    else too_short_ = true;
+    // A PIN shorter than six digits stays in the first field, silently.
+    if (first_.size() < kMinPin) return;
+    second_focus_ = true;
     emit changed();
     return;
   }

@@ -118,9 +118,6 @@ class PinSetup : public QObject {
   std::string first_, second_;
   bool second_focus_ = false;
   QString error_;
-  // Enter was pressed on a first PIN shorter than the minimum; the next key
-  // clears it.
-  bool too_short_ = false;
   bool outstanding_ = false;
   bool overdue_ = false;
   // The form the outstanding request came from is gone: drop its reply.

@@ -456,7 +456,8 @@ bool WalletState::serversUnreachable() const {
 
 QString WalletState::serverNotice() const {
   if (wallet_ && *wallet_->server_connection()) return {};
-  if (serversUnreachable()) return tr("The servers cannot be reached: %1").arg(electrumError());
+  // What waits here is the trading server's, whatever else is down.
+  if (serversUnreachable()) return tr("The trading server cannot be reached.");
   return tr("Connecting ...");
 }
 
@@ -609,10 +610,7 @@ QString WalletState::freeBalance() const {
 bool WalletState::insufficientFunds() const {
   const auto amount = send_amount_units();
   if (!amount) return false;
-  const std::int64_t free = free_balance_units();
-  // A zero where nothing is left to send (MAX of an empty balance) can no
-  // more be paid than too much.
-  return *amount > free || (*amount == 0 && free <= 0);
+  return *amount > free_balance_units();
 }
 
 QString WalletState::amountError() const {

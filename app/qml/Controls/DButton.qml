@@ -19,7 +19,11 @@ AbstractButton {
     // How long a change of the background colour takes.
     property int colorDuration: Theme.fastAnimation
     readonly property bool pressing: down || pressFeedback.running
-    readonly property var buttonStates: Theme.buttonStates(!enabled, pressing, hovered, visualFocus)
+    // Whether it looks enabled: by default as it is, but a button that is off
+    // only while its page is (under a dialog) can keep its own look.
+    property bool drawnEnabled: enabled
+    // A hover seen before the page went under a dialog is not drawn.
+    readonly property var buttonStates: Theme.buttonStates(!drawnEnabled, pressing, hovered && enabled, visualFocus)
     readonly property real elevation: look("elevation", 0)
     // The shadow under a raised button: opaque black unless a layer names
     // a colour (the default style's is transparent).

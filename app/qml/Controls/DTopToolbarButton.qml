@@ -11,6 +11,8 @@ AbstractButton {
     property url iconSource
     property color iconColor: Theme.white
     readonly property bool pressing: down || pressFeedback.running
+    // Hovered, and not on a page under a dialog (which keeps a stale hover).
+    readonly property bool lit: hovered && enabled
     Timer { id: pressFeedback; interval: Theme.pressFeedback }
     onReleased: if (enabled) pressFeedback.restart()
     onCanceled: pressFeedback.stop()
@@ -41,7 +43,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.text !== ""
             text: control.text
-            color: control.hovered ? Theme.accent : Theme.white
+            color: control.lit ? Theme.accent : Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text12
         }
@@ -52,8 +54,8 @@ AbstractButton {
         radius: Theme.radius
         // The pressed look: a press with the mouse on the button, or the
         // 100 ms after a release or a key's activation.
-        color: (control.down && control.hovered) || pressFeedback.running ? Theme.accentDarker(Theme.toAccentColor(Theme.accent))
-             : control.hovered ? Theme.accentDark(Theme.toAccentColor(Theme.accent)) : Theme.transparent
+        color: (control.down && control.lit) || pressFeedback.running ? Theme.accentDarker(Theme.toAccentColor(Theme.accent))
+             : control.lit ? Theme.accentDark(Theme.toAccentColor(Theme.accent)) : Theme.transparent
         border.width: control.visualFocus ? Theme.focusWidth : 0
         border.color: Theme.focusRing
     }

@@ -18,8 +18,11 @@ TextField {
     // Set while a refused second decimal separator may have changed what
     // the digits after it mean.
     readonly property alias separatorRefused: formatter.separatorRefused
+    // The note under the field, for a page that makes room for it.
+    readonly property alias separatorNote: separatorNote
 
     BreVistoToolTip {
+        id: separatorNote
         objectName: "separatorRefusedNote"
         // Shown and hidden by the field alone: Escape still reaches the
         // dialog the field is in.

@@ -19,6 +19,33 @@ ColumnLayout {
     readonly property alias deliverField: deliver.field
     spacing: Theme.gapS
 
+    // A side's network error: one line in the rest of its caption row, at
+    // the row's end; a text longer than that scrolls sideways.
+    component SideError: Flickable {
+        id: side
+        property bool shown: false
+        readonly property alias label: sideLabel
+        visible: shown
+        Layout.fillWidth: true
+        implicitHeight: sideLabel.implicitHeight
+        contentWidth: Math.max(width, sideLabel.implicitWidth)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        interactive: sideLabel.implicitWidth > width
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.horizontal: BreVistoScrollBar { policy: side.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+        Label {
+            id: sideLabel
+            textFormat: Text.PlainText
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.danger
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
+    }
+
     RowLayout {
         Layout.fillWidth: true
         Label {
@@ -29,7 +56,7 @@ ColumnLayout {
             font.pixelSize: Theme.text15
             font.weight: Theme.weightMedium
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; visible: !sendError.shown }
         Label {
             textFormat: Text.PlainText
             objectName: "pegOutInsufficient"
@@ -49,17 +76,12 @@ ColumnLayout {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text13
         }
-        Label {
-            textFormat: Text.PlainText
-            objectName: "pegOutSendError"
-            Layout.maximumWidth: form.width / 2
-            visible: form.peg.sendError !== "" && !form.peg.amountsLocked
-            text: form.peg.sendError
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideRight
-            color: Theme.danger
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.text14
+        SideError {
+            id: sendError
+            objectName: "pegOutSendErrorScroll"
+            label.objectName: "pegOutSendError"
+            shown: form.peg.sendError !== "" && !form.peg.amountsLocked
+            label.text: form.peg.sendError
         }
     }
     TickerAmountTextField {
@@ -126,18 +148,13 @@ ColumnLayout {
             font.pixelSize: Theme.text15
             font.weight: Theme.weightMedium
         }
-        Item { Layout.fillWidth: true }
-        Label {
-            textFormat: Text.PlainText
-            objectName: "pegOutRecvError"
-            Layout.maximumWidth: form.width / 2
-            visible: form.peg.recvError !== "" && !form.peg.amountsLocked
-            text: form.peg.recvError
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideRight
-            color: Theme.danger
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.text14
+        Item { Layout.fillWidth: true; visible: !recvError.shown }
+        SideError {
+            id: recvError
+            objectName: "pegOutRecvErrorScroll"
+            label.objectName: "pegOutRecvError"
+            shown: form.peg.recvError !== "" && !form.peg.amountsLocked
+            label.text: form.peg.recvError
         }
     }
     TickerAmountTextField {
@@ -166,7 +183,6 @@ ColumnLayout {
         visible: !form.peg.showAddressLabel
         hasPaste: !form.phone
         hasScan: form.phone
-        field.placeholderText: form.phone ? qsTr("Bitcoin address") : ""
         onEdited: t => form.peg.setRecvAddress(t)
         // The clipboard's first line, as if typed.
         onPasteRequested: {
@@ -201,23 +217,29 @@ ColumnLayout {
         visible: form.peg.showAddressLabel
         implicitHeight: 74
         radius: Theme.radius
-        color: Theme.accentBlue
+        color: Theme.pegAddressLabel
         RowLayout {
             anchors.fill: parent
             anchors.margins: Theme.gapM
-            Label {
-                textFormat: Text.PlainText
-                objectName: "pegOutAddressText"
+            // Whole on up to two lines, else shortened in the middle; its
+            // width is the cell's, whatever the text.
+            Item {
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredWidth: 100
-                text: form.peg.recvAddress
-                // At the row's start, the right one when mirrored;
-                // the address itself reads left to right.
-                horizontalAlignment: Text.AlignLeft
-                elide: Text.ElideMiddle
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.text14
+                MiddleEllipsisText {
+                    objectName: "pegOutAddressText"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    fullText: form.peg.recvAddress
+                    maximumLineCount: 2
+                    // At the row's start, the right one when mirrored;
+                    // the address itself reads left to right.
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.white
+                    font.pixelSize: Theme.text14
+                }
             }
             DCloseButton {
                 objectName: "pegOutAddressClear"
@@ -248,6 +270,9 @@ ColumnLayout {
         objectName: "pegOutWarning"
         Layout.fillWidth: true
         visible: form.peg.feeRate !== ""
+        textColor: Theme.white
+        textSize: Theme.text13
+        textWeight: Theme.weightRegular
         text: qsTr("Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.")
     }
 }

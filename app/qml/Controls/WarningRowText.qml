@@ -3,9 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../Theme"
 
-// A warning line: the warning sign, then the text in orange.
+// A warning line: the warning sign, then the text, in orange unless the
+// caller says otherwise.
 RowLayout {
+    id: row
     property alias text: label.text
+    property color textColor: Theme.warningOrange
+    property int textSize: Theme.text16
+    property int textWeight: Theme.weightMedium
     spacing: 8
     Image {
         source: "qrc:/assets/warning.svg"
@@ -18,9 +23,10 @@ RowLayout {
         id: label
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        color: Theme.warningOrange
+        objectName: "warningText"
+        color: row.textColor
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.text16
-        font.weight: Theme.weightMedium
+        font.pixelSize: row.textSize
+        font.weight: row.textWeight
     }
 }

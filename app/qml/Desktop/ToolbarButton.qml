@@ -18,6 +18,8 @@ DButton {
 
     objectName: "tabButton" + index
     kind: "bottomBar"
+    // Never off by itself: under a dialog it keeps its look.
+    drawnEnabled: true
     implicitWidth: Math.max(72, label.implicitWidth + 16)
     implicitHeight: 48
     Accessible.role: Accessible.PageTab
@@ -43,7 +45,7 @@ DButton {
             id: label
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.text
-            color: control.active ? Theme.accent : control.hovered ? Theme.white : Theme.barMuted
+            color: control.active ? Theme.accent : control.hovered && control.enabled ? Theme.white : Theme.barMuted
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text10
             font.weight: control.active ? Theme.weightMedium : Theme.weightRegular

@@ -428,6 +428,8 @@ QtObject {
     readonly property color copyrightText: Qt.rgba(1, 1, 1, 0.6)
     // --- instant swap and pegs ---
     readonly property color accentBlue: "#1f7eb1"
+    // The peg-out address once it is a valid bitcoin address.
+    readonly property color pegAddressLabel: "#226f99"
     readonly property color mutedLabel: "#709eb9"
     readonly property color swapPanel: "#1c6086"
     readonly property int swapCardWidth: 570

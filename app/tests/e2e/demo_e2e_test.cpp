@@ -466,13 +466,28 @@ TEST_F(DemoEndToEnd, T3d_PegInAndPegOutAreOpenedByTheServer) {
   }
   ASSERT_TRUE(shots(QStringLiteral("peg-out-filled")));
   ASSERT_TRUE(p.click(QStringLiteral("pegConfirm")));
-  // The deposit reaches the chain and its details open.
+  // The deposit reaches the chain, the server reports it, and the peg's
+  // details open.
   ASSERT_TRUE(until([&] { return units(amount("L-BTC")) < before - 490'000; }, 60000))
       << "the deposit does not arrive: " << peg.networkError().toStdString();
-  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog"), 60000)) << peg.networkError().toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dPegDialog"), 60000)) << peg.networkError().toStdString();
   ASSERT_TRUE(shots(QStringLiteral("peg-out-sent")));
   p.key(Qt::Key_Escape);
-  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dPegDialog")); }, 10000));
+  // The transactions list shows the peg-out as one, not its deposit as a
+  // plain payment.
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton3")));
+  ASSERT_TRUE(p.item(QStringLiteral("dTxHistory")));
+  QQuickItem* newest = p.item(QStringLiteral("txHistoryRow0"), 30000);
+  ASSERT_TRUE(newest);
+  ASSERT_TRUE(until([&] { return newest->property("isPeg").toBool(); }, 30000))
+      << newest->property("typeName").toString().toStdString();
+  EXPECT_EQ(newest->property("typeName").toString(), QStringLiteral("Peg-Out"));
+  ASSERT_TRUE(shots(QStringLiteral("transactions-peg-out")));
+  ASSERT_TRUE(p.click(QStringLiteral("txHistoryRow0")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPegDialog"), 10000));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dPegDialog")); }, 10000));
 }
 
 // The book holds the dealer's orders: the best bid, clicked, is quoted at
@@ -586,6 +601,54 @@ TEST_F(DemoEndToEnd, T3g_TheWalletsOwnOrderShowsInTheBook) {
   EXPECT_EQ(QString::fromStdString(own_ask()->price).remove(QRegularExpression(QStringLiteral("[^0-9.]"))).toDouble(), 26000)
       << own_ask()->price;
   ASSERT_TRUE(shots(QStringLiteral("book-own-order")));
+}
+
+// The screens of the lists, the peg-out form and the addresses, mirrored
+// in Arabic: the peg-out listed as one, its details, the addresses with
+// each output's asset in its column, the peg-out form.
+TEST_F(DemoEndToEnd, T3h_TheListsAndPegsInArabic) {
+  Program& p = program();
+  close_dialogs(p);
+  ASSERT_TRUE(p.context().setLanguage(QStringLiteral("ar")));
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton3")));
+  QQuickItem* peg_row = nullptr;
+  ASSERT_TRUE(until([&] {
+    for (int i = 0; i < 12 && !peg_row; ++i) {
+      QQuickItem* r = p.item(QStringLiteral("txHistoryRow%1").arg(i), 0);
+      if (r && r->property("isPeg").toBool()) peg_row = r;
+    }
+    return peg_row != nullptr;
+  }, 30000)) << "no peg row";
+  ASSERT_TRUE(shots(QStringLiteral("ar-transactions")));
+  ASSERT_TRUE(p.click(peg_row->objectName()));
+  ASSERT_TRUE(p.item(QStringLiteral("dPegDialog"), 10000));
+  ASSERT_TRUE(shots(QStringLiteral("ar-peg-details")));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dPegDialog")); }, 10000));
+
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton5")));
+  QQuickItem* icon = nullptr;
+  ASSERT_TRUE(until([&] {
+    icon = p.item(QStringLiteral("addressAssetIcon"), 0);
+    return icon && icon->isVisible();
+  }, 30000)) << "no address with one output";
+  ASSERT_TRUE(shots(QStringLiteral("ar-addresses")));
+  QQuickItem* head = p.item(QStringLiteral("addressesHead4"));
+  ASSERT_TRUE(head);
+  qreal at = 0, from = 0;
+  // Once the rows are laid out again at this size.
+  EXPECT_TRUE(until([&] {
+    at = icon->mapToScene(QPointF(0, 0)).x();
+    from = head->mapToScene(QPointF(0, 0)).x();
+    return at >= from - 1 && at + icon->width() <= from + head->width() + 1;
+  }, 5000)) << "the icon at " << at << ", the Asset column from " << from << " to " << from + head->width();
+
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton4")));
+  ASSERT_TRUE(p.click(QStringLiteral("pegOutButton")));
+  ASSERT_TRUE(until([&] { return p.context().swap().peg().swapTypeName() == QStringLiteral("pegOut"); }, 10000));
+  ASSERT_TRUE(p.item(QStringLiteral("pegOutWarning"), 30000));
+  ASSERT_TRUE(shots(QStringLiteral("ar-peg-out")));
+  ASSERT_TRUE(p.context().setLanguage(QStringLiteral("en")));
 }
 
 TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {

@@ -35,8 +35,11 @@ TEST(StateTexts, SettingsAndPinTextsAreShownInTheChosenLanguage) {
 
   PinSetup& setup = settings.pin_setup();
   setup.start(PinSetupCaller::settings);
-  for (PinKey k : {PinKey::one, PinKey::two, PinKey::enter}) setup.on_key(k);
-  shown.push_back({"PIN set-up hint", setup.hint(), "The PIN needs at least 6 digits."});
+  for (int i = 0; i < 6; ++i) setup.on_key(PinKey::one);
+  setup.on_key(PinKey::enter);
+  for (int i = 0; i < 6; ++i) setup.on_key(PinKey::two);
+  setup.on_key(PinKey::enter);
+  shown.push_back({"PIN set-up error", setup.error(), "PIN code doesn't match"});
 
   PinUnlock& unlock = settings.pin_unlock();
   unlock.init();

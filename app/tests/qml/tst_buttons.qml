@@ -26,6 +26,44 @@ TestCase {
         failOnWarning(/.*/)
     }
 
+    Component {
+        id: pageWindow
+        Window {
+            property alias page: pageItem
+            width: 400
+            height: 160
+            visible: true
+            color: Theme.background
+            Row {
+                id: pageItem
+                anchors.centerIn: parent
+                spacing: 20
+                DButton { objectName: "icon"; kind: "icon"; icon.source: "qrc:/assets/link2.svg" }
+                DTopToolbarButton { objectName: "top"; iconSource: "qrc:/assets/toolbar/send.svg"; text: "Send" }
+            }
+        }
+    }
+
+    // A page under a dialog is off as a whole: its buttons draw neither the
+    // hover they had when it went off nor a disabled box of their own.
+    function test_a_page_under_a_dialog_draws_its_buttons_at_rest() {
+        const w = createTemporaryObject(pageWindow, null)
+        w.requestActivate()
+        tryVerify(() => w.active)
+        const icon = findChild(w.page, "icon"), top = findChild(w.page, "top")
+        icon.drawnEnabled = true
+        const looks = [() => String(icon.look("background", Theme.transparent)), () => String(top.background.color)]
+        const rest = looks.map(l => l())
+        ;[icon, top].forEach((b, i) => {
+            mouseMove(b, b.width / 2, b.height / 2)
+            tryVerify(() => b.hovered)
+            verify(looks[i]() !== rest[i], b.objectName + " draws its hover")
+            w.page.enabled = false
+            compare(looks[i](), rest[i], b.objectName + " under a dialog")
+            w.page.enabled = true
+        })
+    }
+
     function makeWindow(kind) {
         const w = createTemporaryObject(buttonWindow, null)
         w.button.kind = kind

@@ -177,14 +177,15 @@ TestCase {
         compare(dimmed(), 1)
     }
 
-    // Offline, the markets' book and the instant swap say which server
-    // cannot be reached, in the library's words, and "Connecting ..." while
-    // only the trading server is still awaited; connected, they say nothing.
+    // Offline, the markets' book and the instant swap say, whole, that the
+    // trading server they wait for cannot be reached (not the Electrum
+    // server's words), and "Connecting ..." while only the trading server
+    // is still awaited; connected, they say nothing.
     function test_offline_markets_and_swap_name_the_unreachable_server() {
         if (!desktopFlavour) skip("desktop screens")
         setConnected(false)
         const words = "Not connected to the Electrum server electrum.example.org:50002: Connection refused"
-        const said = qsTranslate("app::providers::wallet_state::WalletState", "The servers cannot be reached: %1").arg(words)
+        const said = qsTranslate("app::providers::wallet_state::WalletState", "The trading server cannot be reached.")
         const connecting = qsTranslate("app::providers::wallet_state::WalletState", "Connecting ...")
         for (const c of [{ file: "Swap/DInstantSwapPage.qml", name: "swapServerNotice", shot: "swap-offline" },
                          { file: "Markets/DMarketsPage.qml", name: "bookServerNotice", shot: "markets-offline" }]) {
@@ -192,6 +193,11 @@ TestCase {
             verify(driver.post('electrum_status { error_msg: "' + words + '" }'))
             const text = () => { const i = item(c.name); return i && i.visible ? (i.emptyText !== undefined ? i.emptyText : i.text) : "" }
             tryVerify(() => text() === said, 3000, c.file + ": " + text())
+            verify(!item(c.name).truncated, c.file + ": the notice is whole")
+            if (c.name === "swapServerNotice") {
+                const notice = item(c.name), card = item("instantSwapCard")
+                verify(notice.mapToItem(null, 0, notice.height).y <= card.mapToItem(null, 0, 0).y, "the notice stands above the card")
+            }
             save(c.shot)
             verify(driver.post('electrum_status { }'))
             // (the book's halves say it themselves)

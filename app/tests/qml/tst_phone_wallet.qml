@@ -86,6 +86,21 @@ TestCase {
         App.pageStatus.setStatus("registered")
     }
 
+    // An internal transfer's card: its header line where every card has it,
+    // at the top, over an empty balance area.
+    function test_internal_card_has_its_header_at_the_top() {
+        const c = Qt.createComponent("qrc:/Brevisto/Phone/Wallet/TxRow.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const cards = ["sent", "internal"].map((kind, i) => c.createObject(window.contentItem, {
+            kind: kind, typeName: kind, status: "Confirmed", amountText: "-0.1 L-BTC", width: 368, x: 16, y: 100 + 120 * i }))
+        waitForRendering(window.contentItem)
+        const iconY = (card, name) => findChild(card, "txKindIcon:" + name).mapToItem(card, 0, 0).y
+        compare(cards[1].height, cards[0].height)
+        compare(iconY(cards[1], "internal"), iconY(cards[0], "sent"))
+        save("internal_card")
+        cards.forEach(card => card.destroy())
+    }
+
     function test_assets_header_total_in_the_default_currency() {
         App.pageStatus.setStatus("registered")
         click("navItem1")
@@ -576,6 +591,21 @@ TestCase {
         compare(field.text, "0.12345678")
         compare(App.walletState.sendAmount, "0.12345678")
         save("payment_amount_precision")
+        // A second separator refused: its note lies over nothing below.
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } }'))
+        tryVerify(() => item("sendFiat") !== null && item("sendFiat").visible)
+        driver.keyClick(window, Qt.Key_End)
+        for (let i = 0; i < 9; ++i) driver.keyClick(window, Qt.Key_Backspace)
+        driver.typeText(window, "1.2.")
+        const note = findChild(field, "separatorRefusedNote")
+        tryVerify(() => note.visible && note.opened, 2000, "the note shows")
+        const noteBottom = () => note.background.mapToItem(null, 0, note.background.height).y
+        for (const name of ["sendFiat", "sendBalance"])
+            tryVerify(() => item(name).mapToItem(null, 0, 0).y >= noteBottom(), 2000,
+                      name + " at " + item(name).mapToItem(null, 0, 0).y + ", the note to " + noteBottom())
+        save("payment_amount_separator_note")
+        App.walletState.setSendAmount("0.12345678")
+        tryCompare(field, "text", "0.12345678")
         const before = driver.requestsOf("create_tx").length
         driver.clickItem(window, item("reviewButton"))
         tryVerify(() => driver.requestsOf("create_tx").length === before + 1)

@@ -64,6 +64,21 @@ TestCase {
     }
 
     function item(name) { return driver.findItem(window, name) }
+    // On the desktop, at the default window (1088 by 880) and the smallest
+    // (1072 by 620); the phone's window as it is.
+    function saveSizes(name) {
+        if (!desktopFlavour) { save(name); return }
+        const w = window.width, h = window.height
+        for (const [sw, sh, suffix] of [[1088, 880, ""], [1072, 620, "-min"]]) {
+            window.width = sw; window.height = sh
+            if (page) { page.width = sw; page.height = sh }
+            tryVerify(() => window.contentItem.height === sh)
+            save(name + suffix)
+        }
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
 
     function click(name) {
         const i = item(name)
@@ -486,8 +501,8 @@ TestCase {
         compare(App.swap.peg.swapType, "pegOut")
         const scan = findChild(item("pegOutAddress"), "scanAction")
         verify(scan !== null && scan.visible, "the address field offers a scan")
-        // An empty field says what goes in it.
-        compare(findChild(item("pegOutAddress"), "addressField").placeholderText, qsTranslate("PegOutForm", "Bitcoin address"))
+        // The empty field has no hint, as on the desktop.
+        compare(findChild(item("pegOutAddress"), "addressField").placeholderText, "")
         save("phone-peg-out")
         driver.clickItem(window, scan)
         tryVerify(() => App.dialogs.open.length === 1)
@@ -556,13 +571,66 @@ TestCase {
         for (let i = 0; i < 8; ++i) driver.keyClick(window, Qt.Key_Backspace)
         type("bc1qpayoutaddress")
         tryVerify(() => shown("pegOutAddressLabel"))
-        compare(item("pegOutAddressText").text, "bc1qpayoutaddress")
+        tryCompare(item("pegOutAddressText"), "text", "bc1qpayoutaddress")
         verify(!shown("pegOutAddress"))
         save("phone-peg-out-rows")
         click("pegOutAddressClear")
         tryVerify(() => shown("pegOutAddress"))
         compare(App.swap.peg.recvAddress, "")
         tryVerify(() => item("pegOutAddress").field.activeFocus)
+        click("pegInButton")
+        tryVerify(() => App.swap.peg.swapType !== "pegOut")
+    }
+
+    // The peg-out form's look on both interfaces: the broadcast warning in
+    // white at 13, a long network error whole in a row that scrolls, the
+    // address label in its own blue with the address on up to two lines,
+    // and the confirm button's spinner 84 right of its centre.
+    function test_9_e_the_peg_out_form_look() {
+        showPage(desktopFlavour ? "qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml" : "qrc:/Brevisto/Phone/Peg/PegInOutTab.qml")
+        click("pegOutButton")
+        tryVerify(() => App.swap.peg.swapType === "pegOut")
+        const shown = name => item(name) !== null && item(name).visible
+        tryVerify(() => shown("pegOutWarning"))
+        App.swap.peg.clearRecvAddress()
+        tryVerify(() => shown("pegOutAddress"))
+        const warning = findChild(item("pegOutWarning"), "warningText")
+        verify(Qt.colorEqual(warning.color, "#ffffff"), warning.color)
+        compare(warning.font.pixelSize, 13)
+        compare(findChild(item("pegOutAddress"), "addressField").placeholderText, "")
+
+        click("pegOutDeliverField")
+        type("0.3")
+        tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0].indexOf("amount: 30000000 ") > 0)
+        const longError = "the peg-out amount is below the minimum that the server takes for a peg-out today"
+        for (let i = 0; i < driver.requestsOf("peg_out_amount").length && !shown("pegOutSendError"); ++i)
+            verify(driver.post('peg_out_amount { error_msg: "' + longError + '" }'))
+        tryVerify(() => shown("pegOutSendError"))
+        const error = item("pegOutSendError"), row = item("pegOutSendErrorScroll")
+        compare(error.text, longError)
+        compare(error.elide, Text.ElideNone)
+        verify(error.implicitWidth > row.width, "the text is longer than its row")
+        verify(row.interactive, "and the row scrolls")
+        const rowEnd = row.mapToItem(null, row.width, 0).x
+        verify(rowEnd <= item("pegOutDeliver").mapToItem(null, item("pegOutDeliver").width, 0).x + 1, "the row ends inside the form")
+        saveSizes("peg-out-long-error")
+
+        const address = "bc1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3qccfmv3"
+        click("pegOutAddress")
+        type(address)
+        tryVerify(() => shown("pegOutAddressLabel"))
+        verify(Qt.colorEqual(item("pegOutAddressLabel").color, "#226f99"), item("pegOutAddressLabel").color)
+        const text = item("pegOutAddressText")
+        tryCompare(text, "text", address)
+        verify(text.lineCount <= 2 && text.height <= item("pegOutAddressLabel").height, text.lineCount)
+        if (!desktopFlavour) compare(text.lineCount, 2)
+        saveSizes("peg-out-long-address")
+
+        const spinner = desktopFlavour ? findChild(item("pegConfirm"), "pegConfirmSpinner") : findChild(item("pegAccept"), "pegAcceptSpinner")
+        verify(spinner !== null)
+        compare([spinner.width, spinner.height], [32, 32])
+        compare(spinner.x, spinner.parent.width / 2 + 84)
+        click("pegOutAddressClear")
         click("pegInButton")
         tryVerify(() => App.swap.peg.swapType !== "pegOut")
     }

@@ -257,6 +257,14 @@ TestCase {
         // The received amount with its asset's picture; nothing was sent.
         compare(findChild(first, "cellAsset3").assetId, policy)
         verify(!findChild(first, "cellAsset2").visible)
+        // Under a dialog the page is inactive: its link keeps its own look,
+        // with no box of a disabled button (it is off only without a txid).
+        const idleLook = () => [link.look("background", Theme.transparent), link.look("foreground", Theme.white)]
+        const before = idleLook()
+        page.enabled = false
+        verify(!link.enabled)
+        compare(String(idleLook()), String(before))
+        page.enabled = true
         click("txHistoryRow0")
         tryVerify(() => item("dTxDialog") !== null)
         compare(item("dTxDialog").width, 634)
@@ -793,6 +801,10 @@ TestCase {
         tryVerify(() => item("feeAssetChoice0") !== null && item("feeAssetChoice0").visible)
         verify(Qt.colorEqual(fill(), Theme.shade(Theme.oceanBlue, -0.15)), "held pressed while open")
         verify(item("feeAssetChoice0").mapToItem(null, 0, 0).y < feeButton.mapToItem(null, 0, 0).y, "the menu above")
+        // ... clear of the box's "Fee asset" caption.
+        const feeMenu = findChild(feeButton, "feeAssetBoxMenu"), caption = findChild(item("feeAssetHint"), "hintCaption")
+        verify(feeMenu.background.mapToItem(null, 0, feeMenu.background.height).y <= caption.mapToItem(null, 0, 0).y,
+               "the menu ends above the caption")
         save("wallet-send-fee-asset-menu")
         driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.walletState, "feeAssetId", policy)
@@ -1097,6 +1109,8 @@ TestCase {
         saveBoth("wallet-export")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
         verify(dialog !== null)
+        // Its button saves, as the log's does.
+        compare(dialog.acceptLabel, qsTranslate("DExportCsvDialog", "Save"))
         // While the place is chosen the toolbar's export is off; a cancel is only logged.
         click("exportSave")
         tryVerify(() => dialog.visible)
@@ -1128,6 +1142,8 @@ TestCase {
         App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
         tryVerify(() => App.walletState.csvSaveState !== "loading")
+        // The place's dialog is gone with the export's, not left over the page.
+        tryVerify(() => again === null || !again.visible)
         verify(item("exportButton").enabled)
     }
 
@@ -1140,7 +1156,29 @@ TestCase {
         tryCompare(item("addressList"), "count", 1)
         App.walletState.setAddressesShowAll(true)
         tryCompare(item("addressList"), "count", 2)
+        // Each row's cells stand under their heads, mirrored too: the
+        // output's asset icon in the Asset column, the index in its own.
+        const span = it => { const a = it.mapToItem(null, 0, 0).x; return [a, a + it.width] }
+        const inside = (it, head) => { const [a, b] = span(it), [c, d] = span(head); return a >= c - 1 && b <= d + 1 }
+        const firstRow = item("addressList").itemAtIndex(0)
+        tryVerify(() => firstRow !== null && findChild(firstRow, "addressAssetIcon") !== null)
+        const assetIcon = [...Array(6).keys()].map(i => findChild(findChild(firstRow, "addressCell" + i), "addressAssetIcon")).find(i => i && i.visible)
+        verify(assetIcon !== undefined, "the row shows its output's asset")
+        verify(inside(assetIcon, item("addressesHead4")), "the icon at " + span(assetIcon) + ", the Asset column at " + span(item("addressesHead4")))
+        for (let i = 0; i < 6; ++i)
+            verify(inside(findChild(firstRow, "addressCell" + i), item("addressesHead" + i)), "cell " + i)
+        // The head is one line, straight over the first row.
+        const head = item("addressesHead0")
+        verify(firstRow.mapToItem(null, 0, 0).y - head.mapToItem(null, 0, head.height).y <= Theme.gapM + 1, "the rows follow the head")
+        compare(findChild(firstRow, "addressCell0").children[0].text, "Regular")
         saveBoth("wallet-addresses")
+        window.width = 1088; window.height = 880
+        if (page) { page.width = 1088; page.height = 880 }
+        tryVerify(() => window.contentItem.height === 880)
+        save("wallet-addresses-default")
+        window.width = 1280; window.height = 720
+        if (page) { page.width = 1280; page.height = 720 }
+        tryVerify(() => window.contentItem.height === 720)
         // The filter menus: the current entry greyed, the others white, readable
         // on the menu's dark surface; a choice filters, a dismissal shows all.
         click("walletFilterBox")

@@ -128,15 +128,15 @@ TestCase {
         const again = item("screen:DPinSetup")
         tryVerify(() => again.activeFocus, 5000, "the set-up page takes the keys again")
 
-        // Five digits and Enter do not move on, and the page says why; a
+        // Five digits and Enter do nothing: no move, no message; a
         // mismatch is refused.
         driver.typeText(window, "12345")
         driver.keyClick(window, Qt.Key_Return)
         compare(App.settings.pinSetup.secondFocused, false)
-        compare(item("d-pin-setup-message-reserve").text, qsTranslate("app::providers::settings::PinSetup", "The PIN needs at least 6 digits."))
+        compare(item("d-pin-setup-message-reserve").text, "")
+        compare(App.settings.pinSetup.error, "")
         save("pin-setup-short")
         driver.typeText(window, "6")
-        compare(item("d-pin-setup-message-reserve").text, "")
         driver.keyClick(window, Qt.Key_Return)
         compare(App.settings.pinSetup.secondFocused, true)
         driver.typeText(window, "123457")

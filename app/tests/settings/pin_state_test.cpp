@@ -106,12 +106,11 @@ TEST_F(Pin, SetupNeedsSixDigitsTakesEightAndSendsOnce) {
   EXPECT_EQ(setup.hint(), "");
   setup.on_key(PinKey::enter);
   EXPECT_FALSE(setup.second_focused());
-  EXPECT_EQ(setup.hint(), "The PIN needs at least 6 digits.") << "Enter on a short PIN says why it stays";
+  EXPECT_EQ(setup.hint(), "") << "Enter on a short PIN does nothing, and says nothing";
   EXPECT_EQ(setup.error(), "") << "the confirmation is not marked wrong";
   setup.tap();
   EXPECT_FALSE(setup.second_focused());
   type(setup, "6789");
-  EXPECT_EQ(setup.hint(), "") << "the next key clears the notice";
   EXPECT_EQ(setup.first_length(), 8) << "a ninth digit is ignored";
   setup.on_key(PinKey::enter);
   ASSERT_TRUE(setup.second_focused());

@@ -1003,9 +1003,9 @@ TEST_F(WalletStateTest, MaxAndEnterInTheAmountField) {
   EXPECT_TRUE(state.outputs().isEmpty());
 }
 
-// MAX with nothing left to send gives 0, which is not a payment: the form
-// says so instead of leaving Review and "Add more outputs" silently disabled.
-TEST_F(WalletStateTest, MaxOfNothingLeftSaysInsufficientFunds) {
+// Insufficient funds means more than is free: MAX with nothing left gives
+// 0, which is no payment (Review stays disabled) but no shortage either.
+TEST_F(WalletStateTest, InsufficientFundsOnlyForMoreThanIsFree) {
   balance(pb::REG, {{kPolicy, 25000000}});
   state.setSendAddress("lq1first");
   state.setSendAmount("0.25");
@@ -1014,8 +1014,9 @@ TEST_F(WalletStateTest, MaxOfNothingLeftSaysInsufficientFunds) {
   state.maxAmount();
   EXPECT_EQ(state.sendAmount(), "0.00000000");
   EXPECT_FALSE(state.validData());
-  EXPECT_TRUE(state.insufficientFunds());
-  // An empty field says nothing; with a balance left, a zero is no shortage.
+  EXPECT_FALSE(state.insufficientFunds()) << "0 with nothing free";
+  state.setSendAmount("0.00000001");
+  EXPECT_TRUE(state.insufficientFunds()) << "1 unit with nothing free";
   state.setSendAmount("");
   EXPECT_FALSE(state.insufficientFunds());
   balance(pb::REG, {{kPolicy, 35000000}});

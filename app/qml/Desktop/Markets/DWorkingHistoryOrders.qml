@@ -148,6 +148,8 @@ ColumnLayout {
                         objectName: "historyLink" + row.index
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.txid !== ""
+                        // Not greyed while a dialog covers the page.
+                        drawnEnabled: true
                         implicitWidth: sizes.rowButtonSize + Theme.gapS
                         implicitHeight: sizes.rowButtonSize + Theme.gapS
                         // The transactions tables' link icon.

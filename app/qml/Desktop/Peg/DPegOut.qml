@@ -53,6 +53,7 @@ FocusScope {
                 text: view.peg.swapTypeString
                 onClicked: view.peg.accept()
                 BusyIndicator {
+                    objectName: "pegConfirmSpinner"
                     anchors.verticalCenter: parent.verticalCenter
                     x: parent.width / 2 + 84
                     width: 32

@@ -24,13 +24,15 @@ FocusScope {
     // While the trading server is not connected the swap has no markets:
     // the page says why above the card.
     Label {
+        id: swapNotice
         objectName: "swapServerNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, Theme.swapCardWidth)
         y: Theme.gapXS
         visible: text !== ""
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
         text: App.walletState.serverNotice
         color: Theme.textPrimary
         font.family: Theme.fontFamily
@@ -40,9 +42,10 @@ FocusScope {
         id: card
         objectName: "instantSwapCard"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 28
+        // Below the notice when it takes more than its one line.
+        y: Math.max(28, swapNotice.visible ? swapNotice.y + swapNotice.height + Theme.gapXS : 0)
         width: Theme.swapCardWidth
-        height: Math.min(Theme.swapCardHeight, page.height - 28)
+        height: Math.min(Theme.swapCardHeight, page.height - y)
         radius: Theme.radius
         color: Theme.background
 

@@ -18,21 +18,42 @@ FocusScope {
     WalletSizes { id: sizes }
     Component.onCompleted: ws.loadAddresses()
 
+    // The columns, in the head and in every row, from the row's start (the
+    // right end when mirrored); the asset's icon stands in its own cell.
     component Cells: RowLayout {
         id: cells
         property var texts: []
+        property string assetId
         property bool header: false
+        property string cellName: "addressCell"
         spacing: Theme.gapS
         Repeater {
             model: cells.texts.length
-            WalletLabel {
+            Item {
+                id: cell
                 required property int index
+                objectName: cells.cellName + index
                 Layout.fillWidth: true
                 Layout.preferredWidth: page.flexes[index]
-                text: cells.texts[index]
-                elide: index === 3 ? Text.ElideMiddle : Text.ElideRight
-                secondary: cells.header
-                font.pixelSize: cells.header ? Theme.text12 : Theme.text14
+                implicitHeight: Math.max(cellText.implicitHeight, cells.assetId !== "" && index === 4 ? cellIcon.implicitHeight : 0)
+                WalletLabel {
+                    id: cellText
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: cells.texts[cell.index]
+                    elide: cell.index === 3 ? Text.ElideMiddle : Text.ElideRight
+                    secondary: cells.header
+                    font.pixelSize: cells.header ? Theme.text12 : Theme.text14
+                }
+                AssetIcon {
+                    id: cellIcon
+                    objectName: "addressAssetIcon"
+                    visible: cell.index === 4 && cells.assetId !== ""
+                    assetId: visible ? cells.assetId : ""
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
         }
     }
@@ -67,6 +88,7 @@ FocusScope {
             Layout.fillWidth: true
             visible: page.ws.addressesTabState === "data"
             header: true
+            cellName: "addressesHead"
             texts: [qsTr("Wallet"), qsTr("Type"), qsTr("Index"), qsTr("Address"), qsTr("Asset"), qsTr("Amount")]
         }
         Item {
@@ -135,12 +157,7 @@ FocusScope {
                                 addressRow.modelData.address,
                                 addressRow.modelData.multiple ? qsTr("Multiple") : "",
                                 addressRow.modelData.amount]
-                    }
-                    AssetIcon {
-                        visible: addressRow.modelData.assetId !== ""
                         assetId: addressRow.modelData.assetId
-                        x: addressRow.width * (page.flexes[0] + page.flexes[1] + page.flexes[2] + page.flexes[3]) / 855
-                        anchors.verticalCenter: parent.verticalCenter
                     }
                 }
             }

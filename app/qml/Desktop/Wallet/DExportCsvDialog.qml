@@ -22,7 +22,8 @@ DPopupWithClose {
     // However the dialog goes (its own buttons, or every popup closed for a
     // link or a request while the save dialog is open), the export ends:
     // a save still waiting for its place is cancelled.
-    Component.onDestruction: ws.closeExport()
+    // The place's own dialog goes with it.
+    Component.onDestruction: { saveDialog.close(); ws.closeExport() }
     Keys.onEscapePressed: e => { dialog.accepted(); e.accepted = true }
 
     ColumnLayout {
@@ -102,6 +103,7 @@ DPopupWithClose {
         objectName: "csvSaveDialog"
         fileMode: FileDialog.SaveFile
         title: qsTr("Export CSV")
+        acceptLabel: qsTr("Save")
         currentFolder: dialog.ws.documentsFolder
         selectedFile: currentFolder + "/transactions.csv"
         nameFilters: [qsTr("CSV files (*.csv)")]

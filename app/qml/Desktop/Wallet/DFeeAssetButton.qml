@@ -21,6 +21,8 @@ DButton {
     // What the button chooses, for assistive technology.
     property string label
     readonly property bool menuOpen: menu.opened
+    // How far above the button the menu ends (to clear a caption there).
+    property real menuClearance: 0
     signal chosen(string assetId)
     signal dismissed()
 
@@ -72,7 +74,7 @@ DButton {
         // The row Enter takes.
         property int highlighted: -1
         x: 0
-        y: -height
+        y: -height - control.menuClearance
         width: Math.min(Theme.menuMaxWidth, control.width)
         padding: 0
         topPadding: Theme.menuPadding

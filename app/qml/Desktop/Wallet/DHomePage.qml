@@ -108,6 +108,7 @@ FocusScope {
                     DButton {
                         objectName: "ampIdCopy"
                         kind: "bottomBar"
+                        drawnEnabled: true
                         display: AbstractButton.IconOnly
                         implicitWidth: Theme.toolbarButtonSize
                         implicitHeight: Theme.toolbarButtonSize
@@ -128,12 +129,14 @@ FocusScope {
                 Layout.leftMargin: Theme.gapM
                 implicitWidth: Theme.toolbarButtonSize
                 implicitHeight: Theme.toolbarButtonSize
-                // Off while an export is being written.
+                // Off while an export is being written (and greyed for that
+                // only, not under a dialog).
                 enabled: page.ws.csvSaveState !== "loading"
+                drawnEnabled: page.ws.csvSaveState !== "loading"
                 icon.source: "qrc:/assets/export.svg"
                 icon.width: Theme.toolbarIconSmall
                 icon.height: Theme.toolbarIconSmall
-                icon.color: enabled ? Theme.white : Theme.textDisabled
+                icon.color: drawnEnabled ? Theme.white : Theme.textDisabled
                 Accessible.name: qsTr("Export CSV")
                 focus: true
                 BreVistoToolTip {

@@ -445,6 +445,7 @@ WalletDialogFrame {
                 Item { Layout.fillWidth: true }
                 // The fee asset's choice in an outlined box captioned "Fee asset".
                 CustomHintBorderContainer {
+                    id: feeAssetHint
                     objectName: "feeAssetHint"
                     Layout.topMargin: Theme.gapS
                     Layout.preferredWidth: 160
@@ -456,6 +457,8 @@ WalletDialogFrame {
                         label: qsTr("Fee asset")
                         anchors.fill: parent
                         anchors.margins: Theme.gapXS
+                        // The menu stops above the caption on the box's top edge.
+                        menuClearance: Theme.gapXS + feeAssetHint.captionHeight / 2
                         assets: dialog.ws.feeAssets
                         currentId: dialog.ws.feeAssetId
                         currentTicker: dialog.ws.feeTicker

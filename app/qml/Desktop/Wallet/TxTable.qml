@@ -211,6 +211,8 @@ ColumnLayout {
                 x: row.leftPadding + (row.LayoutMirroring.enabled ? row.availableWidth - cellStart - width : cellStart)
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: row.linkTxid !== ""
+                // Greyed for no txid, not while a dialog covers the page.
+                drawnEnabled: row.linkTxid !== ""
                 icon.source: "qrc:/assets/link2.svg"
                 icon.width: Theme.txLinkIcon
                 icon.height: Theme.txLinkIcon

@@ -148,12 +148,14 @@ FocusScope {
                     text: tab.pegOut ? qsTr("Peg-Out") : qsTr("Peg-In")
                     enabled: tab.peg.swapEnabled
                     onClicked: tab.peg.accept()
+                    // As on the desktop: white, 32 across, 84 right of the centre.
                     BusyIndicator {
-                        anchors.right: parent.right
+                        objectName: "pegAcceptSpinner"
                         anchors.verticalCenter: parent.verticalCenter
-                        anchors.rightMargin: Theme.gapM
-                        height: parent.height - Theme.gapM
-                        width: height
+                        x: parent.width / 2 + 84
+                        width: 32
+                        height: 32
+                        palette.dark: Theme.white
                         visible: tab.peg.sent
                         running: visible
                     }

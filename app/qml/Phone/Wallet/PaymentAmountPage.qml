@@ -124,7 +124,16 @@ BreVistoScaffold {
                 }
             }
         }
+        // Room for the field's note on a refused separator: the lines
+        // below move down instead of lying under it.
+        Item {
+            objectName: "separatorNoteRoom"
+            Layout.fillWidth: true
+            visible: amount.separatorNote.visible
+            implicitHeight: amount.separatorNote.height + Theme.gapXS
+        }
         PhoneText {
+            objectName: "sendFiat"
             visible: page.ws.sendUsd !== "" && !page.ws.insufficientFunds
             text: qsTr("≈ %1").arg(page.ws.sendUsd)
             secondary: true

@@ -49,6 +49,9 @@ AbstractButton {
         spacing: Theme.gapM
         RowLayout {
             Layout.fillWidth: true
+            // At the card's top, as in every card, also over an internal
+            // transfer's empty balance area.
+            Layout.alignment: Qt.AlignTop
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.topMargin: 12
@@ -139,5 +142,7 @@ AbstractButton {
                 MultipleOutputsIcon { visible: row.kind === "received" && row.multipleOutputs }
             }
         }
+        // An internal transfer's balance area: empty.
+        Item { objectName: "txRowEmptyBalance"; visible: row.kind === "internal"; Layout.fillHeight: true }
     }
 }
