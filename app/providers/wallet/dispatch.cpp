@@ -75,6 +75,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kEncryptPin: {
       const auto& r = from.encrypt_pin();
       PinDataState st;
+      st.request_id = r.request_id();
       if (r.has_error()) {
         st.kind = PinDataState::Kind::error;
         st.message = r.error();
@@ -91,6 +92,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kDecryptPin: {
       const auto& r = from.decrypt_pin();
       PinDecryptedData d;
+      d.request_id = r.request_id();
       if (r.has_error()) {
         d.error = r.error();
       } else {

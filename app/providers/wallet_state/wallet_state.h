@@ -10,6 +10,7 @@
 #include "app/providers/wallet_state/transactions.h"
 #include "app/providers/wallet_state/tx_model.h"
 #include "app/state/dialog_service.h"
+#include "app/state/pending_request.h"
 
 #include <QObject>
 #include <QStringList>
@@ -172,6 +173,9 @@ class WalletState : public QObject, public bw::WalletServices {
   // "loading" from the choice of the place to the written file, "error"
   // after a cancelled or failed save. It outlives the dialog.
   Q_PROPERTY(QString csvSaveState READ csvSaveState NOTIFY changed)
+  // The id of the save whose place is being chosen, 0 when none: a save
+  // dialog showing another id belongs to a save that ended and closes.
+  Q_PROPERTY(double csvSaveRequest READ csvSaveRequest NOTIFY changed)
   // Asset id -> revision of its record: bumped only when that asset's
   // record (its icon with it) is new, replaced or gone. Icon views ask for
   // "image://asseticon/<id>?v=<revision>", so the image cache serves a
@@ -388,6 +392,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
   QString exportResult() const { return export_result_; }
   QString csvSaveState() const { return csv_save_state_; }
+  double csvSaveRequest() const { return static_cast<double>(csv_save_.id()); }
   QVariantMap iconRevisions() const { return icon_revisions_; }
   // The folder the save and open dialogs start in (one that exists).
   QUrl documentsFolder() const;
@@ -459,10 +464,11 @@ class WalletState : public QObject, public bw::WalletServices {
   // The export view is gone. A save it began whose place was never chosen
   // (the popup closed under the save dialog) ends as a cancelled choice.
   Q_INVOKABLE void closeExport();
-  // A save starts: the place is asked for next, then `exportCsv` writes
-  // there (an empty path: the choice was cancelled).
-  Q_INVOKABLE void beginCsvSave();
-  Q_INVOKABLE bool exportCsv(const QString& path);
+  // A save starts: the place is asked for next, then `exportCsv` with the
+  // save's id writes there (an empty path: the choice was cancelled). A
+  // choice for a save that has ended (its export view went) writes nothing.
+  Q_INVOKABLE double beginCsvSave();
+  Q_INVOKABLE bool exportCsv(double request, const QString& path);
   // The phone-style export: all transactions in a private file handed to the
   // platform's share action ("text/csv"); false when it could not be written.
   Q_INVOKABLE bool shareCsv();
@@ -592,6 +598,10 @@ class WalletState : public QObject, public bw::WalletServices {
   ExportCsvState export_;
   QString export_result_;
   QString csv_save_state_ = QStringLiteral("data");
+  // The save whose place the system's save dialog asks for.
+  state::PendingRequest csv_save_;
+  // Ends that save (its export view is gone).
+  void end_csv_save();
   QVariantMap icon_revisions_;
   void bump_icon_revision(const std::string& assetId);
   std::map<int, std::vector<AddressRow>> addresses_;

@@ -381,10 +381,26 @@ TEST_F(WalletStateTest, AnExportClosedDuringItsSaveEndsTheSave) {
   state.openExport();
   pump();
   loaded({tx("t1", 1000, {{kPolicy, 5}})});
-  state.beginCsvSave();
+  const auto save = state.beginCsvSave();
   ASSERT_EQ(state.csvSaveState(), "loading");
+  ASSERT_EQ(state.csvSaveRequest(), save);
   state.closeExport();
   EXPECT_EQ(state.csvSaveState(), "error");
+  EXPECT_EQ(state.csvSaveRequest(), 0) << "the save dialog showing it closes";
+  // The place chosen in a save dialog left on screen writes nothing.
+  const auto file = std::filesystem::path(::testing::TempDir()) / "late_choice.csv";
+  std::filesystem::remove(file);
+  EXPECT_FALSE(state.exportCsv(save, QString::fromStdString(file.string())));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(state.csvSaveState(), "error");
+  // The next export saves.
+  state.openExport();
+  pump();
+  loaded({tx("t1", 1000, {{kPolicy, 5}})});
+  const auto next = state.beginCsvSave();
+  EXPECT_TRUE(state.exportCsv(next, QString::fromStdString(file.string())));
+  EXPECT_TRUE(std::filesystem::exists(file));
+  state.closeExport();
 }
 
 TEST_F(WalletStateTest, RowsNameSeveralOutputsTheirTickersAndAPegsOtherAddress) {
@@ -1124,9 +1140,9 @@ TEST_F(WalletStateTest, CsvExportWritesTheChosenFileAndReportsFailures) {
   std::filesystem::create_directories(dir);
   const auto path = dir / "transactions.csv";
   EXPECT_EQ(state.csvSaveState(), "data");
-  state.beginCsvSave();
+  auto save = state.beginCsvSave();
   EXPECT_EQ(state.csvSaveState(), "loading");
-  ASSERT_TRUE(state.exportCsv(QString::fromStdString(path.string())));
+  ASSERT_TRUE(state.exportCsv(save, QString::fromStdString(path.string())));
   EXPECT_EQ(state.exportResult(), "success");
   EXPECT_EQ(state.csvSaveState(), "data");
   std::ifstream f(path);
@@ -1135,13 +1151,13 @@ TEST_F(WalletStateTest, CsvExportWritesTheChosenFileAndReportsFailures) {
   EXPECT_NE(text.find(",-1.50000000"), std::string::npos);
   // A cancelled choice of the place is logged only; a failed write is told.
   brevisto_client::testing::CaptureLogger log;
-  state.beginCsvSave();
-  EXPECT_FALSE(state.exportCsv(""));
+  save = state.beginCsvSave();
+  EXPECT_FALSE(state.exportCsv(save, ""));
   EXPECT_EQ(state.exportResult(), "");
   EXPECT_EQ(state.csvSaveState(), "error");
   EXPECT_TRUE(log.has_at(base::log::Level::Error, "Invalid path or canceled by user"));
-  state.beginCsvSave();
-  EXPECT_FALSE(state.exportCsv(QString::fromStdString((dir / "no/such/dir/x.csv").string())));
+  save = state.beginCsvSave();
+  EXPECT_FALSE(state.exportCsv(save, QString::fromStdString((dir / "no/such/dir/x.csv").string())));
   EXPECT_TRUE(state.exportResult().startsWith("Export failed"));
   EXPECT_EQ(state.csvSaveState(), "error");
 }

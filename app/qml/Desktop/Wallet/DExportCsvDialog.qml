@@ -22,7 +22,7 @@ DPopupWithClose {
     // However the dialog goes (its own buttons, or every popup closed for a
     // link or a request while the save dialog is open), the export ends:
     // a save still waiting for its place is cancelled.
-    Component.onDestruction: ws.closeExport()
+    Component.onDestruction: { saveDialog.close(); ws.closeExport() }
     Keys.onEscapePressed: e => { dialog.accepted(); e.accepted = true }
 
     ColumnLayout {
@@ -81,7 +81,7 @@ DPopupWithClose {
                     focus: true
                     enabled: dialog.ws.exportState === "loaded"
                     onClicked: {
-                        dialog.ws.beginCsvSave()
+                        saveDialog.request = dialog.ws.beginCsvSave()
                         saveDialog.open()
                     }
                 }
@@ -105,7 +105,17 @@ DPopupWithClose {
         currentFolder: dialog.ws.documentsFolder
         selectedFile: currentFolder + "/transactions.csv"
         nameFilters: [qsTr("CSV files (*.csv)")]
-        onAccepted: if (dialog.ws.exportCsv(selectedFile)) dialog.accepted()
-        onRejected: dialog.ws.exportCsv("")
+        // The save this dialog chooses the place for; once the state has
+        // ended it (the export went), the dialog closes with it.
+        property real request: 0
+        onAccepted: if (dialog.ws.exportCsv(request, selectedFile)) dialog.accepted()
+        onRejected: dialog.ws.exportCsv(request, "")
+    }
+    Connections {
+        target: dialog.ws
+        function onChanged() {
+            if (saveDialog.visible && dialog.ws.csvSaveRequest !== saveDialog.request)
+                saveDialog.close()
+        }
     }
 }
