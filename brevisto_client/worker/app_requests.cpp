@@ -383,6 +383,7 @@ void wallet_request_without_wallet(WorkerData& data, const To& msg) {
       return;
     case To::kCreateTx:
       reply.mutable_create_tx_result()->set_error_msg(std::string(kNoWalletData));
+      if (msg.create_tx().has_request_id()) reply.mutable_create_tx_result()->set_request_id(msg.create_tx().request_id());
       break;
     case To::kSendTx:
       reply.mutable_send_result()->set_error_msg(std::string(kNoWallet));

@@ -294,6 +294,8 @@ class MarketState : public QObject, public bw::MarketServices {
   CandleModel& candle_model() { return candle_model_; }
   const std::vector<pb::OwnOrder>& own_orders() const { return own_orders_; }
   const std::vector<pb::HistoryOrder>& history_orders() const { return panel_.history; }
+  // A history page is on its way.
+  bool history_loading() const { return history_request_.active(); }
   OrderAmount market_order_amount() const;
   OrderAmount limit_order_amount() const;
   OrderAmount limit_order_price() const;

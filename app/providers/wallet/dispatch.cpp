@@ -154,14 +154,16 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       break;
     case F::kCreateTxResult: {
       const auto& r = from.create_tx_result();
+      const std::uint64_t id =
+          r.has_request_id() ? r.request_id() : (r.has_created_tx() ? r.created_tx().req().request_id() : 0);
       if (r.has_created_tx()) {
-        w.setCreateTxState({CreateTxState::Kind::created, r.created_tx(), {}});
+        w.setCreateTxState({CreateTxState::Kind::created, r.created_tx(), {}, id});
       } else if (r.has_error_msg()) {
         log::error(kDispatchTarget, "From_CreateTxResult_Result.errorMsg: {}", r.error_msg());
-        w.setCreateTxState({CreateTxState::Kind::error, {}, r.error_msg()});
+        w.setCreateTxState({CreateTxState::Kind::error, {}, r.error_msg(), id});
       } else {
         // Without a result the payment would wait for ever: end it as an error.
-        w.setCreateTxState({CreateTxState::Kind::error, {}, kInvalidSendResult});
+        w.setCreateTxState({CreateTxState::Kind::error, {}, kInvalidSendResult, id});
         return std::unexpected(std::string(kInvalidSendResult));
       }
       break;

@@ -44,6 +44,8 @@ struct CreateTxState {
   enum class Kind { empty, creating, created, error } kind = Kind::empty;
   pb::CreatedTx createdTx;
   std::string errorMsg;
+  // The request a result answers (0 when it named none).
+  std::uint64_t requestId = 0;
   std::string text() const;
 };
 

@@ -224,6 +224,7 @@ void WalletState::setCreateTxState(const bw::CreateTxState& s) {
       pb::From_CreateTxResult reply;
       if (s.kind == K::created) *reply.mutable_created_tx() = s.createdTx;
       else reply.set_error_msg(s.errorMsg);
+      reply.set_request_id(s.requestId);
       if (!matcher_.take(reply)) {
         base::log::warn(kWalletStateTarget, "create result for a request no longer waiting; dropped");
         return;
@@ -1305,8 +1306,9 @@ QString WalletState::startReview(bool withInputs, bool insertEntry) {
 }
 
 bool WalletState::send_create(const pb::CreateTx& request) {
-  matcher_.sent(request);
-  if (wallet_->createTx(request)) return true;
+  pb::CreateTx stamped = request;
+  matcher_.sent(stamped);
+  if (wallet_->createTx(stamped)) return true;
   matcher_.unsent();
   return false;
 }

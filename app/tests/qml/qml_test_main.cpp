@@ -327,8 +327,8 @@ class Driver : public QObject {
     return find_visible(w->contentItem(), name);
   }
   // A reply of the library, in the protocol's text form ("encrypt_pin { ... }").
-  // A PIN or history reply written without its request_id answers the
-  // latest request of its case, as the library's echo would.
+  // A PIN, history or create reply written without its request_id answers
+  // the latest request of its case, as the library's echo would.
   Q_INVOKABLE bool reply(const QString& text) {
     brevisto::proto::From from;
     if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), &from)) return false;
@@ -351,6 +351,7 @@ class Driver : public QObject {
       if (name == "encrypt_pin" && to.has_encrypt_pin()) return to.encrypt_pin().request_id();
       if (name == "decrypt_pin" && to.has_decrypt_pin()) return to.decrypt_pin().request_id();
       if (name == "load_history" && to.has_load_history()) return to.load_history().request_id();
+      if (name == "create_tx" && to.has_create_tx()) return to.create_tx().request_id();
     }
     return 0;
   }
@@ -361,6 +362,9 @@ class Driver : public QObject {
       from.mutable_decrypt_pin()->set_request_id(latest_request_id("decrypt_pin"));
     } else if (from.has_load_history() && !from.load_history().has_request_id()) {
       from.mutable_load_history()->set_request_id(latest_request_id("load_history"));
+    } else if (from.has_create_tx_result() && !from.create_tx_result().has_request_id() &&
+               !from.create_tx_result().has_created_tx()) {
+      from.mutable_create_tx_result()->set_request_id(latest_request_id("create_tx"));
     }
   }
   // The cases of the requests the app sent so far, by their field names.

@@ -772,13 +772,17 @@ TEST_F(WalletStateTest, EveryCreateReplyBelongsToItsOwnRequest) {
   state.setSendAmount("0.2");
   ASSERT_EQ(state.startReview(false), "");
   ASSERT_EQ(fake.of(pb::To::kCreateTx).size(), 2u);
+  const auto id_of = [&](std::size_t n) { return fake.of(pb::To::kCreateTx).at(n).create_tx().request_id(); };
+  ASSERT_NE(id_of(0), id_of(1)) << "each request has its own id";
   // The first request's failure is not the second's.
   pb::From first_failed;
   first_failed.mutable_create_tx_result()->set_error_msg("first failed");
+  first_failed.mutable_create_tx_result()->set_request_id(id_of(0));
   reply(first_failed);
   EXPECT_EQ(state.createState(), "creating");
   pb::From second_failed;
   second_failed.mutable_create_tx_result()->set_error_msg("second failed");
+  second_failed.mutable_create_tx_result()->set_request_id(id_of(1));
   reply(second_failed);
   EXPECT_EQ(state.createState(), "error");
   EXPECT_EQ(state.createError(), "second failed");
@@ -799,6 +803,7 @@ TEST_F(WalletStateTest, EveryCreateReplyBelongsToItsOwnRequest) {
   // The third's late failure then changes nothing.
   pb::From third_failed;
   third_failed.mutable_create_tx_result()->set_error_msg("third failed");
+  third_failed.mutable_create_tx_result()->set_request_id(id_of(2));
   reply(third_failed);
   EXPECT_EQ(state.createState(), "created");
 }
@@ -931,6 +936,7 @@ TEST_F(WalletStateTest, ShortMessagesLastFiveSecondsAndBuildFailuresGoToTheError
   ASSERT_EQ(state.startReview(false), "");
   pb::From err;
   err.mutable_create_tx_result()->set_error_msg("Insufficient funds");
+  err.mutable_create_tx_result()->set_request_id(fake.of(pb::To::kCreateTx).back().create_tx().request_id());
   reply(err);
   ASSERT_EQ(state.createState(), "error");
   state.sayCreateError();
@@ -1016,6 +1022,7 @@ TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
   reply(created_reply(second, "again"));
   pb::From err;
   err.mutable_create_tx_result()->set_error_msg("late failure");
+  err.mutable_create_tx_result()->set_request_id(second.request_id());
   reply(err);
   EXPECT_EQ(state.createState(), "empty");
 }
@@ -1040,6 +1047,7 @@ TEST_F(WalletStateTest, ARestartOrAnUnsentRequestLeavesNoFormCreating) {
   ASSERT_EQ(state.createState(), "creating");
   pb::From err;
   err.mutable_create_tx_result()->set_error_msg("Insufficient funds");
+  err.mutable_create_tx_result()->set_request_id(fake.of(pb::To::kCreateTx).back().create_tx().request_id());
   reply(err);
   EXPECT_EQ(state.createState(), "error");
 
