@@ -104,12 +104,17 @@ void ConnectView::update() {
   opening_ = true;
   const std::int64_t id = next->id;
   const std::string reqId = next->reqId;
-  // The dialog's own id, from the service that opened it: the dialog this
-  // request shows is the one its end closes.
+  // The request is shown before its dialog opens, so the dialog reads it as
+  // it is built; the dialog's own id, from the service that opened it, is
+  // the one its end closes.
+  shown_ = Shown{id, reqId, 0};
   const auto opened = deps_.dialogs.open_dialog(kDialog, QVariantMap{{"dismissible", false}});
   opening_ = false;
-  if (opened.id == 0) return;
-  shown_ = Shown{id, reqId, opened.id};
+  if (opened.id == 0) {
+    shown_.reset();
+    return;
+  }
+  shown_->dialogId = opened.id;
   opened.result.then([this, id, reqId](const QVariant&) { on_closed(id, reqId); });
   if (!shown_) return;  // closed while it was being opened
   tick_.start();
