@@ -9,17 +9,23 @@ Async<QVariant> DialogService::show(const QString& kind, QVariantMap args) {
 }
 
 Async<QVariant> DialogService::show_route(const QString& kind, QVariantMap args, const QString& route, Layer layer) {
+  return open_dialog(kind, std::move(args), route, layer).result;
+}
+
+DialogService::Opened DialogService::open_dialog(const QString& kind, QVariantMap args, const QString& route,
+                                                 Layer layer) {
   Async<QVariant> result;
   if (!mounted_) {
     result.resolve(QVariant());
-    return result;
+    return {0, result};
   }
   if (auto d = defaults_.find(kind); d != defaults_.end()) {
     for (auto it = d->second.begin(); it != d->second.end(); ++it) {
       if (!args.contains(it.key())) args.insert(it.key(), it.value());
     }
   }
-  Entry e{next_id_++, kind, std::move(args), result, route, layer};
+  const int id = next_id_++;
+  Entry e{id, kind, std::move(args), result, route, layer};
   if (layer == Layer::own) {
     // Above the other own dialogs, beneath every root dialog.
     auto at = std::find_if(open_.begin(), open_.end(), [](const Entry& x) { return x.layer == Layer::root; });
@@ -28,7 +34,7 @@ Async<QVariant> DialogService::show_route(const QString& kind, QVariantMap args,
     open_.push_back(std::move(e));
   }
   emit openChanged();
-  return result;
+  return {id, result};
 }
 
 void DialogService::close_top_routes(Layer layer, const QString& route) {

@@ -58,6 +58,13 @@ class DialogService : public QObject {
   enum class Layer { own, root };
 
   Async<QVariant> show(const QString& kind, QVariantMap args);
+  // A dialog opened: its id (for `close`) and its answer. The id is 0 when
+  // nothing opened (the root view is not mounted; the answer is then given).
+  struct Opened {
+    int id = 0;
+    Async<QVariant> result;
+  };
+  Opened open_dialog(const QString& kind, QVariantMap args, const QString& route = {}, Layer layer = Layer::root);
   // The same as a named route of a layer ("/desktopPopup").
   Async<QVariant> show_route(const QString& kind, QVariantMap args, const QString& route, Layer layer);
   Q_INVOKABLE void close(int id, const QVariant& result = {});

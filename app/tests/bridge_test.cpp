@@ -510,8 +510,8 @@ TEST_F(Bridge, LifecycleAndPinRequestsSendOnlyWhatTheyMay) {
                   AppLifecycleState::paused, AppLifecycleState::detached}) {
     w->handleAppStateChange(st);
   }
-  w->sendDecryptPin("123456");  // no stored PIN data: nothing sent
-  EXPECT_FALSE(w->sendEncryptPin("123456"));  // no phrase in memory
+  EXPECT_FALSE(w->sendDecryptPin("123456", 1));  // no stored PIN data: nothing sent
+  EXPECT_FALSE(w->sendEncryptPin("123456", 2));  // no phrase in memory
   auto reqs = fake.requests();
   ASSERT_EQ(reqs.size(), 3u);
   EXPECT_TRUE(reqs[0].has_proxy_settings()) << "the start's first request";

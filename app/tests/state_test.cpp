@@ -2,7 +2,11 @@
 #include "app/state/after_event_queue.h"
 #include "app/state/async.h"
 #include "app/state/family.h"
+#include "app/state/pending_request.h"
 #include "app/state/scope.h"
+#include "brevisto_common/ws/clock.h"
+
+#include <QCoreApplication>
 
 #include <QSignalSpy>
 
@@ -90,6 +94,58 @@ TEST(AsyncValue, ContinuationsRunOnTheFirstAnswerOnly) {
   a.then([&](int v) { seen.push_back(v + 100); });
   EXPECT_EQ(seen, (std::vector<int>{7, 107}));
   EXPECT_EQ(doubled.value(), 14);
+}
+
+// A wait ends exactly once, on the first of its endings; after it, its id
+// answers nothing, and a newer wait's id is another one.
+TEST(PendingRequestWait, EndsOnceOnTheFirstEndingAndItsIdThenAnswersNothing) {
+  using state::WaitEnd;
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::vector<WaitEnd> told;
+  state::PendingRequest wait(clock, [&](state::RequestId, WaitEnd how) { told.push_back(how); });
+  const auto pump = [] {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  for (const WaitEnd first : {WaitEnd::reply, WaitEnd::error, WaitEnd::connection_lost, WaitEnd::restart,
+                              WaitEnd::view_gone, WaitEnd::deadline}) {
+    SCOPED_TRACE(std::string(state::wait_end_name(first)));
+    told.clear();
+    const auto id = wait.begin(std::chrono::seconds(10));
+    ASSERT_NE(id, 0u);
+    EXPECT_FALSE(wait.answer(id + 1000)) << "another id answers nothing";
+    EXPECT_TRUE(wait.active());
+    if (first == WaitEnd::reply || first == WaitEnd::error) {
+      EXPECT_TRUE(wait.answer(id, first));
+      EXPECT_TRUE(told.empty()) << "an answer is its owner's own doing";
+    } else if (first == WaitEnd::deadline) {
+      clock->advance(std::chrono::seconds(9));
+      pump();
+      EXPECT_TRUE(wait.active());
+      clock->advance(std::chrono::seconds(1));
+      pump();
+      EXPECT_EQ(told, std::vector<WaitEnd>{WaitEnd::deadline});
+    } else {
+      EXPECT_TRUE(wait.end(first));
+      EXPECT_EQ(told, std::vector<WaitEnd>{first});
+    }
+    EXPECT_FALSE(wait.active());
+    EXPECT_EQ(wait.last_end(), first);
+    // Every later ending finds nothing: the late reply, another end, the deadline.
+    EXPECT_FALSE(wait.answer(id));
+    EXPECT_FALSE(wait.end(WaitEnd::restart));
+    clock->advance(std::chrono::seconds(20));
+    pump();
+    EXPECT_EQ(told.size(), first == WaitEnd::reply || first == WaitEnd::error ? 0u : 1u);
+  }
+  // A newer wait replaces one still running; the older id answers nothing.
+  told.clear();
+  const auto older = wait.begin();
+  const auto newer = wait.begin();
+  EXPECT_NE(older, newer);
+  EXPECT_EQ(told, std::vector<WaitEnd>{WaitEnd::replaced});
+  EXPECT_FALSE(wait.answer(older));
+  EXPECT_FALSE(wait.end(older, WaitEnd::view_gone)) << "an end for the older wait leaves the newer one";
+  EXPECT_TRUE(wait.answer(newer));
 }
 
 TEST(FamilyText, NamesTheFamilyVariantAndFields) {

@@ -77,7 +77,7 @@ TEST(RequestLogText, RepresentativeRequests) {
          to.mutable_encrypt_pin()->set_mnemonic("abandon ability able about");
          return to;
        },
-       R"({"EncryptPin":{"pin":"<masked>","mnemonic":"<masked>"}})"},
+       R"({"EncryptPin":{"pin":"<masked>","mnemonic":"<masked>","request_id":null}})"},
       {"decrypt pin without hmac",
        [] {
          pb::To to;
@@ -88,14 +88,14 @@ TEST(RequestLogText, RepresentativeRequests) {
          d->set_pin_identifier("4");
          return to;
        },
-       R"({"DecryptPin":{"pin":"<masked>","salt":"<masked>","encrypted_data":"<masked>","pin_identifier":"<masked>","hmac":null}})"},
+       R"({"DecryptPin":{"pin":"<masked>","salt":"<masked>","encrypted_data":"<masked>","pin_identifier":"<masked>","hmac":null,"request_id":null}})"},
       {"decrypt pin with empty hmac",
        [] {
          pb::To to;
          to.mutable_decrypt_pin()->set_hmac("");
          return to;
        },
-       R"({"DecryptPin":{"pin":"<masked>","salt":"<masked>","encrypted_data":"<masked>","pin_identifier":"<masked>","hmac":"<masked>"}})"},
+       R"({"DecryptPin":{"pin":"<masked>","salt":"<masked>","encrypted_data":"<masked>","pin_identifier":"<masked>","hmac":"<masked>","request_id":null}})"},
       {"push token", [] { pb::To to; to.mutable_update_push_token()->set_token("tok"); return to; },
        R"({"UpdatePushToken":{"token":"<masked>"}})"},
       {"private order start",
@@ -154,30 +154,30 @@ TEST(ReplyLogText, RepresentativeReplies) {
          d->set_pin_identifier("i");
          return f;
        },
-       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<1 bytes>","pin_identifier":"<masked>","hmac":null}}}})"},
+       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<1 bytes>","pin_identifier":"<masked>","hmac":null}},"request_id":null}})"},
       {"pin data with hmac",
        [] {
          pb::From f;
          f.mutable_encrypt_pin()->mutable_data()->set_hmac("h");
          return f;
        },
-       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<0 bytes>","pin_identifier":"<masked>","hmac":"<masked>"}}}})"},
+       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<0 bytes>","pin_identifier":"<masked>","hmac":"<masked>"}},"request_id":null}})"},
       {"pin error in full", [] { pb::From f; f.mutable_encrypt_pin()->set_error("Network error"); return f; },
-       R"({"EncryptPin":{"result":{"Error":"Network error"}}})"},
+       R"({"EncryptPin":{"result":{"Error":"Network error"},"request_id":null}})"},
       {"recovered phrase",
        [] {
          pb::From f;
          f.mutable_decrypt_pin()->set_mnemonic("abandon ability able about");
          return f;
        },
-       R"({"DecryptPin":{"result":{"Mnemonic":"<26 bytes>"}}})"},
+       R"({"DecryptPin":{"result":{"Mnemonic":"<26 bytes>"},"request_id":null}})"},
       {"decrypt error",
        [] {
          pb::From f;
          f.mutable_decrypt_pin()->mutable_error()->set_error_msg("Wrong pin");
          return f;
        },
-       R"({"DecryptPin":{"result":{"Error":{"error_msg":"Wrong pin","error_code":1}}}})"},
+       R"({"DecryptPin":{"result":{"Error":{"error_msg":"Wrong pin","error_code":1}},"request_id":null}})"},
       {"login descriptors",
        [] {
          pb::From f;
@@ -282,7 +282,7 @@ TEST(ReplyLogText, RepresentativeReplies) {
          t->set_pset("cHNldP8B");
          return f;
        },
-       R"({"CreateTxResult":{"result":{"CreatedTx":{"id":"x","req":{"addressees":[],"utxos":[],"fee_asset_id":null,"deduct_fee_output":null},"input_count":1,"output_count":2,"size":3,"vsize":4,"discount_vsize":5,"network_fee":6,"server_fee":null,"fee_per_byte":0.25,"addressees":[],"pset":"<8 bytes>"}}}})"},
+       R"({"CreateTxResult":{"result":{"CreatedTx":{"id":"x","req":{"addressees":[],"utxos":[],"fee_asset_id":null,"deduct_fee_output":null,"request_id":null},"input_count":1,"output_count":2,"size":3,"vsize":4,"discount_vsize":5,"network_fee":6,"server_fee":null,"fee_per_byte":0.25,"addressees":[],"pset":"<8 bytes>"}},"request_id":null}})"},
       {"asset stats",
        [] {
          pb::From f;
@@ -334,7 +334,7 @@ TEST(ReplyLogText, SentPhraseIsLoggedByItsLengthAndPostedWhole) {
   worker::send_to_app(sender, f);
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].decrypt_pin().mnemonic(), phrase);
-  EXPECT_TRUE(logs.has(R"(DEBUG brevisto_client::worker to ui: {"DecryptPin":{"result":{"Mnemonic":"<71 bytes>"}}})"));
+  EXPECT_TRUE(logs.has(R"(DEBUG brevisto_client::worker to ui: {"DecryptPin":{"result":{"Mnemonic":"<71 bytes>"},"request_id":null}})"));
   for (const auto& line : logs.lines()) EXPECT_EQ(line.find("jealous"), std::string::npos) << line;
 }
 

@@ -457,6 +457,7 @@ TEST(PinRequests, AnUnansweredPinServerHoldsOnlyItsOwnRequest) {
   To encrypt;
   encrypt.mutable_encrypt_pin()->set_pin("123456");
   encrypt.mutable_encrypt_pin()->set_mnemonic(std::string(kPhraseA));
+  encrypt.mutable_encrypt_pin()->set_request_id(7);
   w.send_ui(encrypt);
   ASSERT_TRUE(eventually([&] { return server.held_replies() == 1; }));
   To other;
@@ -469,11 +470,14 @@ TEST(PinRequests, AnUnansweredPinServerHoldsOnlyItsOwnRequest) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kEncryptPin).empty(); }));
   const auto sealed = w.posts_of(From::kEncryptPin).at(0).encrypt_pin();
   ASSERT_TRUE(sealed.has_data()) << sealed.error();
+  EXPECT_EQ(sealed.request_id(), 7u) << "the reply names the request it answers";
 
   // The record opens with its PIN, and a wrong PIN is told apart.
+  std::uint64_t request = 100;
   for (const char* pin : {"123456", "654321"}) {
     To decrypt;
     auto* d = decrypt.mutable_decrypt_pin();
+    d->set_request_id(++request);
     d->set_pin(pin);
     d->set_salt(sealed.data().salt());
     d->set_encrypted_data(sealed.data().encrypted_data());
@@ -487,8 +491,10 @@ TEST(PinRequests, AnUnansweredPinServerHoldsOnlyItsOwnRequest) {
   // The two exchanges run side by side: their replies may come in either order.
   std::sort(opened.begin(), opened.end(), [](const auto& a, const auto& b) { return a.has_mnemonic() > b.has_mnemonic(); });
   EXPECT_EQ(opened[0].mnemonic(), kPhraseA);
+  EXPECT_EQ(opened[0].request_id(), 101u) << "each reply names its own request";
   ASSERT_TRUE(opened[1].has_error());
   EXPECT_EQ(opened[1].error().error_code(), From::DecryptPin::WRONG_PIN);
+  EXPECT_EQ(opened[1].request_id(), 102u);
   EXPECT_EQ(logs.count_containing("abandon"), 0u) << "the phrase reached the log";
 }
 

@@ -65,9 +65,12 @@ TEST_F(MarketFixture, RegistersLogsInAndServesTheMarketViews) {
 
   To history;
   history.mutable_load_history()->set_count(10);
+  history.mutable_load_history()->set_request_id(41);
   const auto page = wait_post(From::kLoadHistory, 1, [&] { w.send_ui(history); }).load_history();
   ASSERT_EQ(page.list_size(), 1);
   EXPECT_EQ(page.total(), 1u);
+  EXPECT_EQ(page.request_id(), 41u) << "the page names the request it answers";
+  EXPECT_FALSE(page.has_error_msg());
   EXPECT_EQ(page.list(0).status(), brevisto::proto::MEMPOOL);
 }
 
@@ -104,7 +107,7 @@ TEST_F(MarketFixture, FailedViewsReachTheAppAsErrors) {
   To chart;
   *chart.mutable_charts_subscribe() = proto_pair();
   To history;
-  history.mutable_load_history();
+  history.mutable_load_history()->set_request_id(42);
   for (const auto* to : {&subscribe, &chart, &history}) w.send_ui(*to);
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kShowMessage).size() >= 3; })) << logs.dump();
   std::vector<std::string> shown;
@@ -112,6 +115,12 @@ TEST_F(MarketFixture, FailedViewsReachTheAppAsErrors) {
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Order book loading failed: no book"), shown.end());
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Chart loading failed: no chart"), shown.end());
   EXPECT_NE(std::find(shown.begin(), shown.end(), "History loading failed: no history"), shown.end());
+  // The failed page also ends its request, by its id, so the app can ask again.
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadHistory).empty(); })) << logs.dump();
+  const auto failed = w.posts_of(From::kLoadHistory).back().load_history();
+  EXPECT_EQ(failed.request_id(), 42u);
+  EXPECT_EQ(failed.error_msg(), "no history");
+  EXPECT_EQ(failed.list_size(), 0);
   EXPECT_TRUE(w.posts_of(From::kPublicOrders).empty());
   EXPECT_TRUE(w.posts_of(From::kChartsSubscribe).empty());
   bool charted = true;

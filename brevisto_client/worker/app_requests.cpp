@@ -1,6 +1,7 @@
 #include "brevisto_client/worker/app_requests.h"
 
 #include <array>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -192,10 +193,13 @@ struct WipedText {
 };
 
 void encrypt_pin(WorkerData& data, const To::EncryptPin& request) {
+  std::optional<std::uint64_t> request_id;
+  if (request.has_request_id()) request_id = request.request_id();
   run_pin_exchange(data, [mnemonic = WipedText(request.mnemonic()), pin = WipedText(request.pin()),
-                          proxy = data.proxy, server = data.pin_server]() {
+                          proxy = data.proxy, server = data.pin_server, request_id]() {
     From msg;
     auto* out = msg.mutable_encrypt_pin();
+    if (request_id) out->set_request_id(*request_id);
     auto sealed = brevisto_common::pin_encrypt(mnemonic.text, pin.text, proxy, server);
     if (!sealed) {
       out->set_error(sealed.error().text());
@@ -212,36 +216,40 @@ void encrypt_pin(WorkerData& data, const To::EncryptPin& request) {
   });
 }
 
-From decrypt_pin_error(std::string text, From::DecryptPin::ErrorCode code) {
+From decrypt_pin_error(std::string text, From::DecryptPin::ErrorCode code, std::optional<std::uint64_t> request_id) {
   From msg;
+  if (request_id) msg.mutable_decrypt_pin()->set_request_id(*request_id);
   msg.mutable_decrypt_pin()->mutable_error()->set_error_msg(std::move(text));
   msg.mutable_decrypt_pin()->mutable_error()->set_error_code(code);
   return msg;
 }
 
 void decrypt_pin(WorkerData& data, const To::DecryptPin& request) {
+  std::optional<std::uint64_t> request_id;
+  if (request.has_request_id()) request_id = request.request_id();
   auto salt = elements::hex_decode(request.salt());
   auto encrypted = elements::hex_decode(request.encrypted_data());
   auto identifier = elements::hex_decode(request.pin_identifier());
   std::optional<elements::Bytes> hmac;
   if (request.has_hmac()) hmac = elements::hex_decode(request.hmac());
   if (!salt || !encrypted || !identifier || (request.has_hmac() && !hmac)) {
-    send_to_app(data.app_sender, decrypt_pin_error("Invalid data: PIN data is not hex", From::DecryptPin::INVALID_DATA));
+    send_to_app(data.app_sender, decrypt_pin_error("Invalid data: PIN data is not hex", From::DecryptPin::INVALID_DATA, request_id));
     return;
   }
   const brevisto_common::PinData record(std::move(*encrypted), std::move(*identifier), std::move(*salt),
                                         std::move(hmac));
   run_pin_exchange(data, [record = WipedText(brevisto_common::pin_data_to_json(record)), pin = WipedText(request.pin()),
-                          proxy = data.proxy, server = data.pin_server]() {
+                          proxy = data.proxy, server = data.pin_server, request_id]() {
     auto phrase = brevisto_common::pin_decrypt(record.text, pin.text, proxy, server);
     if (!phrase) {
       using Kind = brevisto_common::PinError::Kind;
       const auto code = phrase.error().kind() == Kind::WrongPin       ? From::DecryptPin::WRONG_PIN
                         : phrase.error().kind() == Kind::NetworkError ? From::DecryptPin::NETWORK_ERROR
                                                                       : From::DecryptPin::INVALID_DATA;
-      return decrypt_pin_error(phrase.error().text(), code);
+      return decrypt_pin_error(phrase.error().text(), code, request_id);
     }
     From msg;
+    if (request_id) msg.mutable_decrypt_pin()->set_request_id(*request_id);
     msg.mutable_decrypt_pin()->set_mnemonic(std::move(*phrase));
     return msg;
   });
@@ -375,6 +383,7 @@ void wallet_request_without_wallet(WorkerData& data, const To& msg) {
       return;
     case To::kCreateTx:
       reply.mutable_create_tx_result()->set_error_msg(std::string(kNoWalletData));
+      if (msg.create_tx().has_request_id()) reply.mutable_create_tx_result()->set_request_id(msg.create_tx().request_id());
       break;
     case To::kSendTx:
       reply.mutable_send_result()->set_error_msg(std::string(kNoWallet));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 #include <google/protobuf/unknown_field_set.h>
@@ -295,9 +296,16 @@ void market_on_chart_sub_response(WorkerData& data, brevisto_api::AssetPair pair
   send_to_app(data.app_sender, std::move(msg));
 }
 
-void market_on_load_history_response(WorkerData& data, ServerResult result) {
+void market_on_load_history_response(WorkerData& data, std::optional<std::uint64_t> request_id, ServerResult result) {
   if (const auto* error = error_of(result)) {
     show_message(data, fmt::format("History loading failed: {}", error->message));
+    // The page's request ends too, so the app can ask again.
+    From failed;
+    auto* out = failed.mutable_load_history();
+    out->set_total(0);
+    out->set_error_msg(error->message);
+    if (request_id) out->set_request_id(*request_id);
+    send_to_app(data.app_sender, std::move(failed));
     return;
   }
   const auto* reply = reply_of<mkt::LoadHistoryResponse>(result);
@@ -318,6 +326,7 @@ void market_on_load_history_response(WorkerData& data, ServerResult result) {
   auto* out = msg.mutable_load_history();
   for (const auto& entry : reply->list) *out->add_list() = history_order_to_proto(entry);
   out->set_total(static_cast<std::uint32_t>(std::min<std::uint64_t>(reply->total, UINT32_MAX)));
+  if (request_id) out->set_request_id(*request_id);
   send_to_app(data.app_sender, std::move(msg));
 }
 
@@ -857,7 +866,11 @@ bool market_handle_request(WorkerData& data, const To& msg) {
       if (in.has_end_time()) request.end_time = in.end_time();
       if (in.has_skip()) request.skip = in.skip();
       if (in.has_count()) request.count = in.count();
-      send_market(data, mkt::Request{request}, market_on_load_history_response);
+      std::optional<std::uint64_t> request_id;
+      if (in.has_request_id()) request_id = in.request_id();
+      send_market(data, mkt::Request{request}, [request_id](WorkerData& d, ServerResult result) {
+        market_on_load_history_response(d, request_id, std::move(result));
+      });
       return true;
     }
     case To::kOrderSubmit: market_order_submit(data, msg.order_submit()); return true;

@@ -606,6 +606,7 @@ namespace {
 void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& request) {
   From msg;
   auto* out = msg.mutable_create_tx_result();
+  if (request.has_request_id()) out->set_request_id(request.request_id());
   auto created = create_wallet_tx(data, request);
   if (!created) {
     log::debug(kWalletGlueTarget, "creating tx failed: {}", created.error());

@@ -95,26 +95,28 @@ void ConnectView::update() {
   auto& store = deps_.connect.notifications();
   if (shown_) {
     // A request answered, withdrawn or past its deadline takes its dialog along.
-    if (!store.pendingRequest(shown_->id, shown_->reqId) && shown_->dialogId != 0) {
-      const int dialog = shown_->dialogId;
-      deps_.dialogs.close(dialog);
-    }
+    if (!store.pendingRequest(shown_->id, shown_->reqId)) deps_.dialogs.close(shown_->dialogId);
     return;
   }
   if (opening_ || !deps_.dialogs.mounted()) return;
   const auto next = store.nextPendingRequest();
   if (!next) return;
   opening_ = true;
-  shown_ = Shown{next->id, next->reqId, 0};
   const std::int64_t id = next->id;
   const std::string reqId = next->reqId;
-  deps_.dialogs.show(kDialog, QVariantMap{{"dismissible", false}})
-      .then([this, id, reqId](const QVariant&) { on_closed(id, reqId); });
-  for (const auto& entry : deps_.dialogs.open()) {
-    const auto m = entry.toMap();
-    if (m.value("kind").toString() == kDialog) shown_->dialogId = m.value("id").toInt();
-  }
+  // The request is shown before its dialog opens, so the dialog reads it as
+  // it is built; the dialog's own id, from the service that opened it, is
+  // the one its end closes.
+  shown_ = Shown{id, reqId, 0};
+  const auto opened = deps_.dialogs.open_dialog(kDialog, QVariantMap{{"dismissible", false}});
   opening_ = false;
+  if (opened.id == 0) {
+    shown_.reset();
+    return;
+  }
+  shown_->dialogId = opened.id;
+  opened.result.then([this, id, reqId](const QVariant&) { on_closed(id, reqId); });
+  if (!shown_) return;  // closed while it was being opened
   tick_.start();
   emit changed();
   // Resolved while the dialog was being opened: it removes itself at once.
@@ -146,7 +148,7 @@ void ConnectView::reject() {
   // Answered first, then only this dialog closes: a PIN entry or any other
   // dialog above it is left alone.
   deps_.connect.notifications().reject(s.id);
-  if (s.dialogId != 0) deps_.dialogs.close(s.dialogId);
+  deps_.dialogs.close(s.dialogId);
 }
 
 void ConnectView::openSessions() {

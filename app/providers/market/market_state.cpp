@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace app::providers::market {
 
@@ -160,9 +161,16 @@ MarketState::~MarketState() = default;
 void MarketState::attach(bw::BrevistoWallet* wallet) {
   wallet_ = wallet;
   connect(&wallet->server_connection(), &state::Notifier::changed, this, [this] {
+    const bool was = connected_;
     connected_ = wallet_->server_connection().value();
+    if (was && !connected_) history_request_.end(state::WaitEnd::connection_lost);
+    // A history shown without its first page asks for it once the server is back.
+    if (!was && connected_ && panel_.history_views > 0 && !panel_.history_first_loaded && !history_request_.active()) {
+      request_history(0, kHistoryPage, true);
+    }
     touch();
   });
+  connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] { history_request_.end(state::WaitEnd::restart); });
   connected_ = wallet->server_connection().value();
 }
 
@@ -171,9 +179,13 @@ void MarketState::set_clock(std::function<std::int64_t()> now_ms) {
   own_model_.set_clock(std::move(now_ms));
 }
 
-void MarketState::send(const pb::To& to) {
-  if (!wallet_) return;
-  if (auto sent = wallet_->sendMsg(to); !sent) base::log::warn(kMarketStateTarget, "request not sent: {}", sent.error());
+bool MarketState::send(const pb::To& to) {
+  if (!wallet_) return false;
+  if (auto sent = wallet_->sendMsg(to); !sent) {
+    base::log::warn(kMarketStateTarget, "request not sent: {}", sent.error());
+    return false;
+  }
+  return true;
 }
 
 void MarketState::touch() { emit changed(); }
@@ -220,6 +232,7 @@ void MarketState::panel_hidden() {
 void MarketState::hold_panel() {
   if (panel_held_) return;
   panel_held_ = true;
+  history_request_.end(state::WaitEnd::view_gone);
   panel_ = Panel{};
   refresh_history();
   touch();
@@ -236,6 +249,7 @@ void MarketState::schedule_release() {
     }
     if (!market_live() && panel_held_) {
       panel_held_ = false;
+      history_request_.end(state::WaitEnd::view_gone);
       panel_ = Panel{};
       refresh_history();
       touch();
@@ -662,19 +676,25 @@ void MarketState::updateChartsData(const pb::From_ChartsUpdate& m) {
   touch();
 }
 
-void MarketState::setMarketHistoryTotal(const std::int64_t& total) {
-  if (!market_live()) return;
-  panel_.history_total = total;
-}
+// The total comes with its page (`loadHistory`), and only an answer to the
+// request that waits sets it.
+void MarketState::setMarketHistoryTotal(const std::int64_t&) {}
 
 void MarketState::loadHistory(const pb::From_LoadHistory& m) {
-  if (!market_live()) return;
-  if (panel_.history_stale > 0) {
-    --panel_.history_stale;
+  const bool failed = m.has_error_msg();
+  if (!history_request_.answer(m.request_id(), failed ? state::WaitEnd::error : state::WaitEnd::reply)) {
+    base::log::debug(kMarketStateTarget, "history page {} answers no request that waits; dropped", m.request_id());
     return;
   }
-  panel_.history_pending = false;
-  panel_.history_first_pending = false;
+  const bool first = std::exchange(panel_.history_first_pending, false);
+  if (failed) {
+    // The library has told the user; the next view or trigger asks again.
+    base::log::warn(kMarketStateTarget, "history page failed: {}", m.error_msg());
+    touch();
+    return;
+  }
+  if (first) panel_.history_first_loaded = true;
+  panel_.history_total = m.total();
   for (const auto& o : m.list()) {
     auto it = std::find_if(panel_.history.begin(), panel_.history.end(),
                            [&](const pb::HistoryOrder& x) { return x.id() == o.id(); });
@@ -1828,14 +1848,22 @@ void MarketState::hideChart() {
 void MarketState::loadFirstHistory() {
   ++panel_.history_views;
   // The first page on its way fills the new view as well.
-  if (panel_.history_first_pending && panel_.history.empty()) return;
+  if (history_request_.active() && panel_.history_first_pending && panel_.history.empty()) return;
   discard_history();
+  request_history(0, kHistoryPage, true);
+}
+
+void MarketState::request_history(std::uint32_t skip, std::uint32_t count, bool first) {
+  const auto id = history_request_.begin();
+  panel_.history_first_pending = first;
   pb::To to;
-  to.mutable_load_history()->set_skip(0);
-  to.mutable_load_history()->set_count(kHistoryPage);
-  panel_.history_pending = true;
-  panel_.history_first_pending = true;
-  send(to);
+  to.mutable_load_history()->set_skip(skip);
+  to.mutable_load_history()->set_count(count);
+  to.mutable_load_history()->set_request_id(id);
+  if (!send(to)) {
+    history_request_.answer(id, state::WaitEnd::error);
+    panel_.history_first_pending = false;
+  }
 }
 
 void MarketState::historyHidden() {
@@ -1845,9 +1873,9 @@ void MarketState::historyHidden() {
 
 void MarketState::discard_history() {
   // The answer in flight belongs to the history discarded here.
-  if (panel_.history_pending) ++panel_.history_stale;
-  panel_.history_pending = false;
+  history_request_.end(state::WaitEnd::view_gone);
   panel_.history_first_pending = false;
+  panel_.history_first_loaded = false;
   panel_.history.clear();
   panel_.history_total = 0;
   refresh_history();
@@ -1858,17 +1886,13 @@ void MarketState::loadMoreHistory(double scrollOffset) {
   // One page at a time: a second end-of-list scroll while a page is on its
   // way asks for nothing.
   const auto loaded = static_cast<std::int64_t>(panel_.history.size());
-  if (panel_.history_pending || loaded >= panel_.history_total) return;
+  if (history_request_.active() || loaded >= panel_.history_total) return;
   // As many entries as rows the list has been scrolled by, never more than
   // are left; at least one, so a short scroll still brings the next entry
   // (a request for none would leave the spinner turning for good).
   const auto rows = scrollOffset > 0 ? static_cast<std::int64_t>(std::floor(scrollOffset / kHistoryRowHeight)) : 0;
   const auto count = std::clamp<std::int64_t>(rows, 1, panel_.history_total - loaded);
-  pb::To to;
-  to.mutable_load_history()->set_skip(static_cast<std::uint32_t>(loaded));
-  to.mutable_load_history()->set_count(static_cast<std::uint32_t>(count));
-  panel_.history_pending = true;
-  send(to);
+  request_history(static_cast<std::uint32_t>(loaded), static_cast<std::uint32_t>(count), false);
 }
 
 // --- the phone-style pages ---

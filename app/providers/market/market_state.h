@@ -18,6 +18,7 @@
 #include "app/providers/wallet_state/wallet_state.h"
 #include "app/state/after_event_queue.h"
 #include "app/state/dialog_service.h"
+#include "app/state/pending_request.h"
 
 #include <QAbstractTableModel>
 #include <QObject>
@@ -293,6 +294,8 @@ class MarketState : public QObject, public bw::MarketServices {
   CandleModel& candle_model() { return candle_model_; }
   const std::vector<pb::OwnOrder>& own_orders() const { return own_orders_; }
   const std::vector<pb::HistoryOrder>& history_orders() const { return panel_.history; }
+  // A history page is on its way.
+  bool history_loading() const { return history_request_.active(); }
   OrderAmount market_order_amount() const;
   OrderAmount limit_order_amount() const;
   OrderAmount limit_order_price() const;
@@ -500,11 +503,10 @@ class MarketState : public QObject, public bw::MarketServices {
     double edit_tracking = 0;
     std::vector<pb::HistoryOrder> history;
     std::int64_t history_total = 0;
-    bool history_pending = false;
-    // The request in flight asks for the first page.
+    // The page request in flight asks for the first page.
     bool history_first_pending = false;
-    // Answers still to come for a history that was discarded meanwhile.
-    int history_stale = 0;
+    // The first page was answered (an empty history is known to be empty).
+    bool history_first_loaded = false;
     // The history views on screen; the history is held only while one is.
     int history_views = 0;
   };
@@ -513,7 +515,8 @@ class MarketState : public QObject, public bw::MarketServices {
   QObject* own_orders_object() { return &own_model_; }
   QObject* history_object() { return &history_model_; }
   QObject* candles_object() { return &candle_model_; }
-  void send(const pb::To& to);
+  // False when the message could not be handed to the library.
+  bool send(const pb::To& to);
   void touch();
   void drop_page();
   void hold_panel();
@@ -525,6 +528,8 @@ class MarketState : public QObject, public bw::MarketServices {
   void refresh_history();
   // Drops the loaded history and its total; an answer still on its way is dropped too.
   void discard_history();
+  // Asks for a history page; the request's id comes back with its answer.
+  void request_history(std::uint32_t skip, std::uint32_t count, bool first);
   void refresh_candles();
   void subscribe_charts();
   void schedule_book_refresh();
@@ -616,6 +621,8 @@ class MarketState : public QObject, public bw::MarketServices {
   bool book_refresh_queued_ = false;
   OwnOrdersModel own_model_;
   HistoryModel history_model_;
+  // The history page on its way (one at a time).
+  state::PendingRequest history_request_;
   CandleModel candle_model_;
   QTimer tick_;
   std::optional<std::int64_t> last_ttl_;

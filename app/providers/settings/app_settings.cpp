@@ -31,12 +31,8 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
       encryption_(deps.secrets),
       rates_(config_) {
   PinDeps pin{config_,
-              [this](const std::string& pin) { return wallet_ && wallet_->sendEncryptPin(pin); },
-              [this](const std::string& pin) {
-                if (!wallet_) return false;
-                wallet_->sendDecryptPin(pin);
-                return true;
-              },
+              [this](const std::string& pin, state::RequestId id) { return wallet_ && wallet_->sendEncryptPin(pin, id); },
+              [this](const std::string& pin, state::RequestId id) { return wallet_ && wallet_->sendDecryptPin(pin, id); },
               [this](Status s) {
                 if (status_) status_->set(s);
               },
@@ -126,7 +122,10 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
     last = now;
     if (left && pin_setup_->caller() != PinSetupCaller::empty) pin_setup_->leave();
   });
-  connect(wallet_, &wallet::BrevistoWallet::clientStarting, this, [this] { pin_unlock_->client_restarted(); });
+  connect(wallet_, &wallet::BrevistoWallet::clientStarting, this, [this] {
+    pin_setup_->client_restarted();
+    pin_unlock_->client_restarted();
+  });
   connect(jade_.get(), &jade::JadeState::lockChanged, this, [this] {
     if (jade_->lock_state().kind != wallet::JadeLockState::Kind::error || unlock_error_shown_ || !dialogs_) return;
     if (!dialogs_->mounted()) return;
@@ -849,7 +848,14 @@ bool AppSettings::exportLog(const QString& base, const QUrl& destination) {
   };
   const QString source = log_dir_ + QLatin1Char('/') + base + QStringLiteral(".log");
   if (!destination.isLocalFile()) return failed("the destination is no local file");
-  if (!QFileInfo::exists(source)) return failed("there is no such log yet");
+  if (!QFileInfo::exists(source)) {
+    // No such log (no previous run has left one): nothing to copy, nothing to say.
+    base::log::info(kAppSettingsTarget, "share log: there is no {} log yet", base.toStdString());
+    log_export_notice_.clear();
+    log_export_failed_ = false;
+    emit logExportChanged();
+    return false;
+  }
   const QString target = destination.toLocalFile();
   // The save dialog has asked about replacing a file of that name; it is
   // replaced only by a whole copy (written beside it, then renamed over it),

@@ -56,23 +56,42 @@ std::vector<PinKey> keys_for_text_change(const std::string& old_text, const std:
 
 // --- set-up ---
 
-PinSetup::PinSetup(PinDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
+PinSetup::PinSetup(PinDeps deps, QObject* parent)
+    : QObject(parent), deps_(std::move(deps)), attempt_(deps_.clock) {
+  attempt_.set_ended([this](state::RequestId, state::WaitEnd how) { attempt_ended(how); });
+}
 
 PinSetup::~PinSetup() {
+  attempt_.set_ended({});
   if (overdue_timer_) deps_.clock->cancel(*overdue_timer_);
 }
 
 void PinSetup::start(PinSetupCaller caller) {
-  if (outstanding_) abandoned_ = true;
+  attempt_.end(state::WaitEnd::view_gone);
   caller_ = caller;
   clear_form();
   deps_.set_page(Status::pinSetup);
 }
 
 void PinSetup::leave() {
-  if (outstanding_) abandoned_ = true;
+  attempt_.end(state::WaitEnd::view_gone);
   caller_ = PinSetupCaller::empty;
   clear_form();
+}
+
+void PinSetup::client_restarted() {
+  if (!attempt_.active()) return;
+  base::log::debug(kPinStateTarget, "PIN set-up request of the client before is given up");
+  attempt_.end(state::WaitEnd::restart);
+  error_ = tr("Error setup new PIN code");
+  emit changed();
+}
+
+void PinSetup::attempt_ended(state::WaitEnd how) {
+  base::log::debug(kPinStateTarget, "PIN set-up attempt ended: {}", state::wait_end_name(how));
+  if (overdue_timer_) deps_.clock->cancel(*overdue_timer_);
+  overdue_timer_.reset();
+  overdue_ = false;
 }
 
 QString PinSetup::hint() const {
@@ -90,7 +109,7 @@ void PinSetup::clear_form() {
 }
 
 std::string PinSetup::attempt_text() const {
-  if (!outstanding_) return state::family_text("PinSetupAttemptState", "none");
+  if (!outstanding()) return state::family_text("PinSetupAttemptState", "none");
   return state::family_text("PinSetupAttemptState", "outstanding", {{"overdue", state::value_text(overdue_)}});
 }
 
@@ -101,7 +120,7 @@ void PinSetup::tap() {
 }
 
 void PinSetup::on_key(PinKey k) {
-  const bool locked = outstanding_;
+  const bool locked = outstanding();
   if (auto d = digit_of(k)) {
     if (locked) return;
     std::string& pin = second_focus_ ? second_ : first_;
@@ -155,17 +174,12 @@ void PinSetup::prepare_to_send(const std::string& pin) {
       return;
     }
     // The fields stay locked while the gate waits, so the first PIN is still
-    // the one typed unless the form was left; no copy of it waits here.
-    const std::uint64_t attempt = attempts_opened_;
+    // the one typed unless the attempt ended; no copy of it waits here.
+    const state::RequestId attempt = attempt_.id();
     std::weak_ptr<int> alive = alive_;
     deps_.authenticate().then([this, alive, attempt](const bool& ok) {
-      if (alive.expired() || !outstanding_ || attempt != attempts_opened_) return;
+      if (alive.expired() || attempt_.id() != attempt) return;
       try {
-        if (form_left()) {
-          release_attempt();
-          emit changed();
-          return;
-        }
         if (!ok) {
           base::log::error(kPinStateTarget, "Biometric authentication failed on sending pin");
           fail(tr("Biometric authentication failed"));
@@ -186,35 +200,28 @@ void PinSetup::prepare_to_send(const std::string& pin) {
 }
 
 void PinSetup::send_pin(const std::string& pin) {
-  if (!deps_.send_encrypt(pin)) {
-    fail(tr("Error setup new PIN code - mnemonic error"));
-    return;
-  }
-  attempt_request_ = ++requests_sent_;
+  if (!deps_.send_encrypt(pin, attempt_.id())) fail(tr("Error setup new PIN code - mnemonic error"));
 }
 
 void PinSetup::send_path_threw(const std::string& what) {
   // The text is the exception's, never the PIN's.
   base::log::error(kPinStateTarget, "PIN setup threw on the send path: {}", what);
-  const bool left = form_left();
   release_attempt();
-  if (!left) error_ = tr("Error setup new PIN code");
+  error_ = tr("Error setup new PIN code");
   emit changed();
 }
 
 void PinSetup::open_attempt() {
-  if (outstanding_) return;
-  outstanding_ = true;
+  if (outstanding()) return;
+  attempt_.begin();
   overdue_ = false;
-  abandoned_ = false;
-  attempt_request_ = 0;
-  ++attempts_opened_;
+  const state::RequestId attempt = attempt_.id();
   std::weak_ptr<int> alive = alive_;
-  overdue_timer_ = deps_.clock->schedule(deps_.clock->now() + kOverdue, [this, alive] {
+  overdue_timer_ = deps_.clock->schedule(deps_.clock->now() + kOverdue, [this, alive, attempt] {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [this, alive] {
-          if (alive.expired() || !outstanding_) return;
+        [this, alive, attempt] {
+          if (alive.expired() || attempt_.id() != attempt) return;
           overdue_ = true;
           overdue_timer_.reset();
           emit changed();
@@ -224,12 +231,10 @@ void PinSetup::open_attempt() {
 }
 
 void PinSetup::release_attempt() {
-  if (overdue_timer_) deps_.clock->cancel(*overdue_timer_);
-  overdue_timer_.reset();
-  outstanding_ = false;
-  overdue_ = false;
-  abandoned_ = false;
-  attempt_request_ = 0;
+  // Ended by its answer or by a failure on the way out: either way nothing
+  // more is waited for.
+  if (attempt_.active()) attempt_.answer(attempt_.id(), state::WaitEnd::error);
+  attempt_ended(state::WaitEnd::error);
 }
 
 void PinSetup::fail(const QString& message) {
@@ -240,28 +245,22 @@ void PinSetup::fail(const QString& message) {
 
 void PinSetup::on_pin_data(const PinDataState& reply) {
   base::log::debug(kPinStateTarget, "PIN reply: {}", reply.text());
-  const std::uint64_t reply_number = ++replies_seen_;
-  if (!outstanding_ || attempt_request_ == 0 || reply_number != attempt_request_) {
+  const bool whole = pin_data_whole(reply);
+  if (!attempt_.answer(reply.request_id, whole ? state::WaitEnd::reply : state::WaitEnd::error)) {
     base::log::warn(kPinStateTarget, "PIN reply with no attempt outstanding; changing nothing");
     return;
   }
-  if (abandoned_ || caller_ == PinSetupCaller::empty) {
-    // The form that sent it is gone: the user no longer expects this PIN.
-    base::log::warn(kPinStateTarget, "PIN reply for a set-up that was left; changing nothing");
-    release_attempt();
-    emit changed();
-    return;
-  }
-  if (!pin_data_whole(reply)) {
+  attempt_ended(whole ? state::WaitEnd::reply : state::WaitEnd::error);
+  if (!whole) {
     // The library's reason (the PIN server could not be reached, ...) follows
     // the message as the library wrote it.
     const QString reason = reply.kind == PinDataState::Kind::error ? QString::fromStdString(reply.message).trimmed() : QString();
-    fail(reason.isEmpty() ? tr("Error setup new PIN code") : tr("Error setup new PIN code") + ": " + reason);
+    error_ = reason.isEmpty() ? tr("Error setup new PIN code") : tr("Error setup new PIN code") + ": " + reason;
+    emit changed();
     return;
   }
   base::log::debug(kPinStateTarget, "PIN OK");
   deps_.config.activatePinProtection(reply);
-  release_attempt();
   first_.clear();
   second_.clear();
   second_focus_ = false;
@@ -275,9 +274,12 @@ void PinSetup::on_pin_data(const PinDataState& reply) {
 
 // --- unlock ---
 
-PinUnlock::PinUnlock(PinDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
+PinUnlock::PinUnlock(PinDeps deps, QObject* parent)
+    : QObject(parent), deps_(std::move(deps)), request_(deps_.clock) {
+  request_.set_ended([this](state::RequestId, state::WaitEnd how) { request_ended(how); });
+}
 
-PinUnlock::~PinUnlock() { disarm_limit(); }
+PinUnlock::~PinUnlock() { request_.set_ended({}); }
 
 QString PinUnlock::wrong_pin_message(int count) const {
   if (count == 1) return tr("Wrong PIN code. Two attempts left.");
@@ -288,9 +290,10 @@ QString PinUnlock::wrong_pin_message(int count) const {
 
 void PinUnlock::init() {
   pin_.clear();
-  if (outstanding_) abandoned_ = true;
-  queued_ = false;
-  waiting_ = false;
+  if (request_.active()) {
+    left_requests_.insert(request_.id());
+    request_.end(state::WaitEnd::view_gone);
+  }
   error_.clear();
   result_ = Result::empty;
   // Wrong PINs of an earlier run still count: the form says how many are
@@ -310,7 +313,7 @@ QString PinUnlock::result_name() const {
 }
 
 void PinUnlock::on_key(PinKey k) {
-  if (waiting_) return;
+  if (waiting()) return;
   error_.clear();
   if (auto d = digit_of(k)) {
     if (pin_.size() < kMaxPin) pin_.push_back(*d);
@@ -324,10 +327,6 @@ void PinUnlock::on_key(PinKey k) {
     base::log::warn(kPinStateTarget, "pinData is empty!");
     error_ = tr("No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.");
     pin_.clear();
-  } else if (outstanding_) {
-    // A closed form's PIN is still out: this one goes when it is answered.
-    queued_ = true;
-    waiting_ = true;
   } else {
     send_pin();
     return;
@@ -336,64 +335,28 @@ void PinUnlock::on_key(PinKey k) {
 }
 
 void PinUnlock::send_pin() {
-  queued_ = false;
   const std::string pin = pin_;
-  if (!deps_.send_decrypt(pin)) {
+  const state::RequestId id = request_.begin(deps_.clock ? std::optional(kReplyLimit) : std::nullopt);
+  if (!deps_.send_decrypt(pin, id)) {
+    request_.answer(id, state::WaitEnd::error);
     pin_.clear();
-    waiting_ = false;
-    emit changed();
-    return;
   }
-  waiting_ = true;
-  outstanding_ = true;
-  abandoned_ = false;
-  arm_limit();
   emit changed();
 }
 
-void PinUnlock::arm_limit() {
-  disarm_limit();
-  if (!deps_.clock) return;
-  const std::uint64_t request = ++requests_;
-  std::weak_ptr<int> alive = alive_;
-  limit_timer_ = deps_.clock->schedule(deps_.clock->now() + kReplyLimit, [this, alive, request] {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, alive, request] {
-          if (alive.expired() || !outstanding_ || request != requests_) return;
-          limit_timer_.reset();
-          base::log::warn(kPinStateTarget, "PIN request got no reply in time; given up");
-          give_up_request();
-        },
-        Qt::QueuedConnection);
-  });
-}
-
-void PinUnlock::disarm_limit() {
-  if (limit_timer_ && deps_.clock) deps_.clock->cancel(*limit_timer_);
-  limit_timer_.reset();
-}
-
-void PinUnlock::give_up_request() {
-  disarm_limit();
-  const bool own = outstanding_ && !abandoned_;
-  outstanding_ = false;
-  abandoned_ = false;
-  if (own) {
-    // No reply will come: the form takes keys again.
-    waiting_ = false;
-    pin_.clear();
-    error_ = tr("Connection failed");
-    emit changed();
-    return;
-  }
-  if (queued_) send_pin();
+void PinUnlock::request_ended(state::WaitEnd how) {
+  base::log::warn(kPinStateTarget, "PIN request ended without its reply: {}", state::wait_end_name(how));
+  if (how == state::WaitEnd::view_gone) return;
+  // No reply will come: the form takes keys again.
+  pin_.clear();
+  error_ = tr("Connection failed");
+  emit changed();
 }
 
 void PinUnlock::client_restarted() {
-  if (!outstanding_) return;
-  base::log::debug(kPinStateTarget, "PIN request of the client before is given up");
-  give_up_request();
+  // The replies of the client before will never come.
+  left_requests_.clear();
+  if (request_.active()) request_.end(state::WaitEnd::restart);
 }
 
 void PinUnlock::forget_phrase() {
@@ -435,33 +398,26 @@ std::optional<Async<Done>> PinUnlock::count_wrong_pin() {
 Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
   namespace pb = ::brevisto::proto;
   const bool wrong_pin = !data.success && data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_WRONG_PIN;
-  if (!outstanding_) {
+  if (left_requests_.erase(data.request_id) > 0) {
+    // The form that sent this PIN was closed: it answers no prompt open now,
+    // but a wrong PIN still counts.
+    base::log::warn(kPinStateTarget, "PIN reply for an unlock form that is gone; it unlocks nothing");
+    if (!wrong_pin) return state::done();
+    if (auto limit = count_wrong_pin()) {
+      if (request_.active()) request_.answer(request_.id(), state::WaitEnd::error);
+      pin_.clear();
+      emit changed();
+      return *limit;
+    }
+    // The open form says what is left now.
+    if (!waiting()) error_ = wrong_pin_message(attempts());
+    emit changed();
+    return state::done();
+  }
+  if (!request_.answer(data.request_id, data.success ? state::WaitEnd::reply : state::WaitEnd::error)) {
     base::log::warn(kPinStateTarget, "PIN reply with no request outstanding; changing nothing");
     return state::done();
   }
-  outstanding_ = false;
-  disarm_limit();
-  if (abandoned_) {
-    // The form that sent this PIN was closed: it answers no prompt open now.
-    // A PIN that waited its turn goes now.
-    abandoned_ = false;
-    base::log::warn(kPinStateTarget, "PIN reply for an unlock form that is gone; it unlocks nothing");
-    if (wrong_pin) {
-      if (auto limit = count_wrong_pin()) {
-        queued_ = false;
-        waiting_ = false;
-        pin_.clear();
-        emit changed();
-        return *limit;
-      }
-      // The open form says what is left now.
-      error_ = wrong_pin_message(attempts());
-    }
-    if (queued_) send_pin();
-    else emit changed();
-    return state::done();
-  }
-  waiting_ = false;
   base::log::debug(kPinStateTarget, "PIN decrypted: {}", data.text());
   last_ = data;
   if (data.success) {

@@ -5,12 +5,14 @@
 #include "app/providers/page_status.h"
 #include "app/providers/settings/configuration.h"
 #include "app/state/async.h"
+#include "app/state/pending_request.h"
 #include "brevisto_common/ws/clock.h"
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace app::providers::settings {
 
@@ -27,10 +29,12 @@ enum class PinSetupCaller { empty, settings, pinWelcome, newWalletPinWelcome };
 
 struct PinDeps {
   Configuration& config;
-  // Sends `To.encryptPin` with the phrase in memory; false when none is held.
-  std::function<bool(const std::string& pin)> send_encrypt;
-  // Sends `To.decryptPin` with the stored PIN data; false when nothing was sent.
-  std::function<bool(const std::string& pin)> send_decrypt;
+  // Sends `To.encryptPin` with the phrase in memory and the request's id;
+  // false when no phrase is held.
+  std::function<bool(const std::string& pin, state::RequestId id)> send_encrypt;
+  // Sends `To.decryptPin` with the stored PIN data and the request's id;
+  // false when nothing was sent.
+  std::function<bool(const std::string& pin, state::RequestId id)> send_decrypt;
   std::function<void(Status)> set_page;
   // Asks, as a last explicit warning, whether a wallet whose backup was never
   // confirmed may be deleted; true deletes.
@@ -67,18 +71,22 @@ class PinSetup : public QObject {
   ~PinSetup() override;
 
   // Starts a set-up from `caller`: clears the form and shows the set-up page.
-  // A request still out from an earlier form stays out (and keeps the form
-  // locked), but its reply will no longer be taken.
+  // An attempt still out from an earlier form ends (its view is gone): its
+  // reply, when it comes, is dropped by its id, and the new form is free.
   void start(PinSetupCaller caller);
-  // The user left the form: the typed PINs go, and the reply of a request
-  // still out is dropped when it comes.
+  // The user left the form: the typed PINs go, and the attempt still out
+  // ends; its reply is dropped when it comes.
   void leave();
+  // The client started afresh: an attempt out gets no reply any more.
+  void client_restarted();
   PinSetupCaller caller() const { return caller_; }
   Q_INVOKABLE void key(int position) { on_key(pin_key_at(position)); }
   void on_key(PinKey k);
   Q_INVOKABLE void tap();  // switches the focused field
-  // The library's reply.
+  // The library's reply; only the one naming the outstanding attempt counts.
   void on_pin_data(const PinDataState& reply);
+  // The outstanding attempt's request id (0 when none is out).
+  state::RequestId attempt_id() const { return attempt_.id(); }
   void clear_form();
 
   int first_length() const { return static_cast<int>(first_.size()); }
@@ -88,10 +96,10 @@ class PinSetup : public QObject {
   bool second_focused() const { return second_focus_; }
   // While a request is out nothing changes the PINs and nothing else is
   // sent, overdue or not: its reply may still come.
-  bool first_enabled() const { return !outstanding_; }
+  bool first_enabled() const { return !outstanding(); }
   bool second_enabled() const { return first_enabled() && first_.size() >= 6; }
   const QString& error() const { return error_; }
-  bool outstanding() const { return outstanding_; }
+  bool outstanding() const { return attempt_.active(); }
   bool overdue() const { return overdue_; }
   QString hint() const;
   std::string attempt_text() const;
@@ -110,27 +118,19 @@ class PinSetup : public QObject {
   void prepare_to_send(const std::string& pin);
   void send_pin(const std::string& pin);
   void send_path_threw(const std::string& what);
-  // The form the attempt came from was left (or another one started).
-  bool form_left() const { return abandoned_ || caller_ == PinSetupCaller::empty; }
+  // The attempt ended without its reply.
+  void attempt_ended(state::WaitEnd how);
 
   PinDeps deps_;
   PinSetupCaller caller_ = PinSetupCaller::empty;
   std::string first_, second_;
   bool second_focus_ = false;
   QString error_;
-  bool outstanding_ = false;
+  // The attempt: from the press of Enter (the authentication gate may ask
+  // first) to its reply; its id goes with the request and comes back with
+  // the reply.
+  state::PendingRequest attempt_;
   bool overdue_ = false;
-  // The form the outstanding request came from is gone: drop its reply.
-  bool abandoned_ = false;
-  // Requests sent and replies received. The library answers every request
-  // once, and only one request is ever out, so reply n answers request n;
-  // `attempt_request_` is the number of the outstanding attempt's request.
-  std::uint64_t requests_sent_ = 0;
-  std::uint64_t replies_seen_ = 0;
-  std::uint64_t attempt_request_ = 0;
-  // Counts opened attempts, so a late answer of the authentication gate
-  // finds out whether its attempt is still the outstanding one.
-  std::uint64_t attempts_opened_ = 0;
   std::optional<std::uint64_t> overdue_timer_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
@@ -151,21 +151,19 @@ class PinUnlock : public QObject {
   ~PinUnlock() override;
 
   // A new form: no digits, no message, no result, taking keys. A request
-  // still out from the form before is let go: its reply no longer answers a
-  // form. Only one request is ever out, so each reply is known by its order:
-  // a PIN entered while the earlier one is still out waits (the form
-  // waiting) and goes as soon as that one is answered or given up.
+  // still out from the form before ends (its view is gone): its reply
+  // answers no form; only a wrong PIN in it still counts.
   Q_INVOKABLE void init();
   // The client started afresh: no request of the one before is answered any
-  // more. The open form's own request ends as a failed connection; a PIN
-  // waiting its turn goes now.
+  // more. The open form's own request ends as a failed connection.
   void client_restarted();
   Q_INVOKABLE void key(int position) { on_key(pin_key_at(position)); }
   void on_key(PinKey k);
-  // The library's reply. Only the reply to the open form's own request
-  // answers the form; any other one is a PIN typed into a form that is gone:
-  // it unlocks nothing, and a wrong one still counts. Answers when the
-  // reply's handling is done (after the deletion, when one runs).
+  // The library's reply, known by its request id. Only the reply to the open
+  // form's own request answers the form; the reply to a PIN typed into a
+  // form that is gone unlocks nothing, and a wrong one still counts; any
+  // other reply changes nothing. Answers when the reply's handling is done
+  // (after the deletion, when one runs).
   Async<Done> on_decrypted(const wallet::PinDecryptedData& data);
   const wallet::PinDecryptedData& last() const { return last_; }
   // The phrase of the last unlock leaves memory (the result stays).
@@ -174,7 +172,9 @@ class PinUnlock : public QObject {
   void reset_counter() { deps_.config.setWrongPinAttempts(0); }
 
   int length() const { return static_cast<int>(pin_.size()); }
-  bool waiting() const { return waiting_; }
+  bool waiting() const { return request_.active(); }
+  // The open form's request id (0 when none is out).
+  state::RequestId request_id() const { return request_.id(); }
   const QString& error() const { return error_; }
   Result result() const { return result_; }
   QString result_name() const;
@@ -193,25 +193,18 @@ class PinUnlock : public QObject {
 
   // The PIN is handed to the library (the form waits for its reply).
   void send_pin();
-  // The request out gets no reply any more; a PIN waiting its turn goes.
-  void give_up_request();
-  void arm_limit();
-  void disarm_limit();
+  // The open form's request ended without its reply.
+  void request_ended(state::WaitEnd how);
 
   PinDeps deps_;
-  // A request is out (the library answers each one once); the form that
-  // sent it is gone.
-  bool outstanding_ = false;
-  bool abandoned_ = false;
-  // The open form's PIN waits for the wire: an earlier form's request is out.
-  bool queued_ = false;
+  // The open form's request. Given up after 200 s without a reply: the
+  // library's exchange with the PIN server (two calls of at most 90 s each)
+  // has ended by then.
+  state::PendingRequest request_;
+  // Requests of forms that are gone: their replies answer nothing, but a
+  // wrong PIN among them still counts towards the limit.
+  std::set<state::RequestId> left_requests_;
   std::string pin_;
-  bool waiting_ = false;
-  // Given up after this long without a reply: the library's exchange with
-  // the PIN server (two calls of at most 90 s each) has ended by then.
-  std::optional<std::uint64_t> limit_timer_;
-  std::uint64_t requests_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   QString error_;
   Result result_ = Result::empty;
   wallet::PinDecryptedData last_;

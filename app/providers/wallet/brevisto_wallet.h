@@ -118,8 +118,9 @@ class BrevistoWallet : public QObject {
   void backupNewWalletSelect(int position, int index);
   void backupNewWalletVerify();
   const std::map<int, std::vector<std::string>>& backupCheckChoices() const { return backup_choices_; }
-  bool sendEncryptPin(const std::string& pin);
-  void sendDecryptPin(const std::string& pin);
+  // Each request carries the id its reply echoes.
+  bool sendEncryptPin(const std::string& pin, std::uint64_t request_id);
+  bool sendDecryptPin(const std::string& pin, std::uint64_t request_id);
   Async<bool> disablePinProtection();
   Async<Done> settingsEnableBiometric();
   Async<Done> settingsDisableBiometric();

@@ -75,6 +75,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kEncryptPin: {
       const auto& r = from.encrypt_pin();
       PinDataState st;
+      st.request_id = r.request_id();
       if (r.has_error()) {
         st.kind = PinDataState::Kind::error;
         st.message = r.error();
@@ -91,6 +92,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kDecryptPin: {
       const auto& r = from.decrypt_pin();
       PinDecryptedData d;
+      d.request_id = r.request_id();
       if (r.has_error()) {
         d.error = r.error();
       } else {
@@ -152,14 +154,16 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       break;
     case F::kCreateTxResult: {
       const auto& r = from.create_tx_result();
+      const std::uint64_t id =
+          r.has_request_id() ? r.request_id() : (r.has_created_tx() ? r.created_tx().req().request_id() : 0);
       if (r.has_created_tx()) {
-        w.setCreateTxState({CreateTxState::Kind::created, r.created_tx(), {}});
+        w.setCreateTxState({CreateTxState::Kind::created, r.created_tx(), {}, id});
       } else if (r.has_error_msg()) {
         log::error(kDispatchTarget, "From_CreateTxResult_Result.errorMsg: {}", r.error_msg());
-        w.setCreateTxState({CreateTxState::Kind::error, {}, r.error_msg()});
+        w.setCreateTxState({CreateTxState::Kind::error, {}, r.error_msg(), id});
       } else {
         // Without a result the payment would wait for ever: end it as an error.
-        w.setCreateTxState({CreateTxState::Kind::error, {}, kInvalidSendResult});
+        w.setCreateTxState({CreateTxState::Kind::error, {}, kInvalidSendResult, id});
         return std::unexpected(std::string(kInvalidSendResult));
       }
       break;

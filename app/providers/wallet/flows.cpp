@@ -201,20 +201,21 @@ void BrevistoWallet::backupNewWalletVerify() {
   }
 }
 
-bool BrevistoWallet::sendEncryptPin(const std::string& pin) {
+bool BrevistoWallet::sendEncryptPin(const std::string& pin, std::uint64_t request_id) {
   if (mnemonic_.value().empty()) return false;
   pb::To to;
   to.mutable_encrypt_pin()->set_pin(pin);
   to.mutable_encrypt_pin()->set_mnemonic(mnemonic_.value());
+  to.mutable_encrypt_pin()->set_request_id(request_id);
   send(to);
   return true;
 }
 
-void BrevistoWallet::sendDecryptPin(const std::string& pin) {
+bool BrevistoWallet::sendDecryptPin(const std::string& pin, std::uint64_t request_id) {
   const auto pin_data = deps_.settings.settings().pinDataState;
   if (pin_data.kind != PinDataState::Kind::data) {
     log::warn(kFlowsTarget, "pinData is empty!");
-    return;
+    return false;
   }
   sendProxySettings(deps_.settings.proxySettings());
   pb::To to;
@@ -224,7 +225,9 @@ void BrevistoWallet::sendDecryptPin(const std::string& pin) {
   d->set_encrypted_data(pin_data.encryptedData);
   d->set_pin_identifier(pin_data.pinIdentifier);
   d->set_hmac(pin_data.hmac);
+  d->set_request_id(request_id);
   send(to);
+  return true;
 }
 
 Async<bool> BrevistoWallet::disablePinProtection() {

@@ -44,6 +44,8 @@ struct CreateTxState {
   enum class Kind { empty, creating, created, error } kind = Kind::empty;
   pb::CreatedTx createdTx;
   std::string errorMsg;
+  // The request a result answers (0 when it named none).
+  std::uint64_t requestId = 0;
   std::string text() const;
 };
 
@@ -87,6 +89,8 @@ struct PinDataState {
   enum class Kind { empty, data, error } kind = Kind::empty;
   std::string salt, encryptedData, pinIdentifier, hmac;
   std::string message;
+  // The request answered (0 when the reply named none).
+  std::uint64_t request_id = 0;
   std::string text() const;  // without the secret fields
 };
 
@@ -95,6 +99,8 @@ struct PinDecryptedData {
   bool success = false;
   std::string mnemonic;
   std::optional<pb::From_DecryptPin_Error> error;
+  // The request answered (0 when the reply named none).
+  std::uint64_t request_id = 0;
   std::string text() const;  // without the phrase
 };
 

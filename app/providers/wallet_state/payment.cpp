@@ -378,29 +378,13 @@ std::variant<std::string, pb::CreateTx, std::monostate> build_create_tx(const Ou
   return req;
 }
 
-void CreateTxMatcher::sent(const pb::CreateTx& request) {
-  out_.push_back({next_seq_, request.SerializeAsString()});
-  waiting_ = next_seq_++;
-}
-
-void CreateTxMatcher::unsent() {
-  if (out_.empty()) return;
-  if (waiting_ == out_.back().seq) waiting_.reset();
-  out_.pop_back();
-}
+void CreateTxMatcher::sent(pb::CreateTx& request) { request.set_request_id(pending_.begin()); }
 
 bool CreateTxMatcher::take(const pb::From_CreateTxResult& reply) {
-  auto answered = out_.begin();
-  if (reply.has_created_tx()) {
-    const std::string echoed = reply.created_tx().req().SerializeAsString();
-    answered = std::find_if(out_.begin(), out_.end(), [&](const Out& o) { return o.request == echoed; });
-  }
-  if (answered == out_.end()) return false;
-  const std::uint64_t seq = answered->seq;
-  out_.erase(out_.begin(), answered + 1);
-  if (waiting_ != seq) return false;
-  waiting_.reset();
-  return true;
+  const std::uint64_t id = reply.has_request_id() ? reply.request_id()
+                           : reply.has_created_tx() ? reply.created_tx().req().request_id()
+                                                    : 0;
+  return pending_.answer(id, reply.has_created_tx() ? state::WaitEnd::reply : state::WaitEnd::error);
 }
 
 std::string CreatedTxHelper::networkFee() const {

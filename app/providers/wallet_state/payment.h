@@ -4,6 +4,7 @@
 // request, and the replies' way back. Amounts are whole minimal units.
 #include "app/providers/wallet_state/amounts.h"
 #include "app/providers/wallet_state/outputs.h"
+#include "app/state/pending_request.h"
 
 #include <QCoreApplication>
 
@@ -216,42 +217,27 @@ std::variant<std::string, pb::CreateTx, std::monostate> build_create_tx(const Ou
                                                                        bool deductFee, std::size_t radioIndex,
                                                                        const std::string& policyAssetId);
 
-// Matches the library's create replies to their requests. The protocol
-// carries no request id, but the library answers every request it was
-// handed with exactly one reply, in the order of the requests, and a
-// created transaction also echoes its request. So every request handed
-// over is kept until its reply: an error reply belongs to the oldest
-// request still out, a created one to the request it echoes (older ones
-// still out then got no reply and are forgotten). A reply is taken only
-// when it belongs to the request that waits; a reply for an earlier
-// request, or one that arrives when no request waits (the user went
-// back), is not.
+// The create request that waits for its result. Each request carries an
+// id that the library echoes in its result (and in the created
+// transaction's request); a result is taken only when it names the request
+// that waits. Going back, a new request or a client restart ends the wait,
+// and the result of a request that ended is dropped by its id.
 class CreateTxMatcher {
  public:
-  // A request was handed to the library; it is the one that waits.
-  void sent(const pb::CreateTx& request);
+  // A request goes to the library: it is stamped with a new id and waits.
+  void sent(pb::CreateTx& request);
   // The request last sent never reached the library: no reply will come.
-  void unsent();
-  // Nothing waits any more; the replies of the requests still out are
-  // still matched to them, and dropped.
-  void cancel() { waiting_.reset(); }
-  // No request is out any more (the client that had them is gone).
-  void clear() {
-    out_.clear();
-    waiting_.reset();
-  }
-  bool waiting() const { return waiting_.has_value(); }
-  // Whether the reply belongs to the request that waits; ends the wait when it does.
+  void unsent() { pending_.answer(pending_.id(), state::WaitEnd::error); }
+  // Nothing waits any more (the form went back).
+  void cancel() { pending_.end(state::WaitEnd::view_gone); }
+  // The client that had the request is gone.
+  void clear() { pending_.end(state::WaitEnd::restart); }
+  bool waiting() const { return pending_.active(); }
+  // Whether the result answers the request that waits; ends the wait when it does.
   bool take(const pb::From_CreateTxResult& reply);
 
  private:
-  struct Out {
-    std::uint64_t seq;
-    std::string request;
-  };
-  std::deque<Out> out_;
-  std::uint64_t next_seq_ = 0;
-  std::optional<std::uint64_t> waiting_;
+  state::PendingRequest pending_;
 };
 
 struct CreatedTxHelper {

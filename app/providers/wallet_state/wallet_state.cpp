@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -221,6 +222,7 @@ void WalletState::setCreateTxState(const bw::CreateTxState& s) {
       pb::From_CreateTxResult reply;
       if (s.kind == K::created) *reply.mutable_created_tx() = s.createdTx;
       else reply.set_error_msg(s.errorMsg);
+      reply.set_request_id(s.requestId);
       if (!matcher_.take(reply)) {
         base::log::warn(kWalletStateTarget, "create result for a request no longer waiting; dropped");
         return;
@@ -1307,8 +1309,9 @@ QString WalletState::startReview(bool withInputs, bool insertEntry) {
 }
 
 bool WalletState::send_create(const pb::CreateTx& request) {
-  matcher_.sent(request);
-  if (wallet_->createTx(request)) return true;
+  pb::CreateTx stamped = request;
+  matcher_.sent(stamped);
+  if (wallet_->createTx(stamped)) return true;
   matcher_.unsent();
   return false;
 }
@@ -1401,18 +1404,34 @@ void WalletState::openExport() {
   touch();
 }
 
-void WalletState::closeExport() {
-  if (csv_save_state_ == QLatin1String("loading")) exportCsv(QString());
-  txs_.unwatch();
-}
-
-void WalletState::beginCsvSave() {
-  csv_save_state_ = QStringLiteral("loading");
+void WalletState::end_csv_save() {
+  // A save dialog still open belongs to this export: it closes, and its
+  // choice, if one still comes, writes nothing.
+  if (!csv_save_.end(state::WaitEnd::view_gone)) return;
+  base::log::info(kWalletStateTarget, "CSV export: the export view went before a place was chosen");
+  csv_save_state_ = QStringLiteral("error");
   touch();
 }
 
-bool WalletState::exportCsv(const QString& path) {
-  if (path.isEmpty()) {
+void WalletState::closeExport() {
+  end_csv_save();
+  txs_.unwatch();
+}
+
+double WalletState::beginCsvSave() {
+  const auto id = csv_save_.begin();
+  csv_save_state_ = QStringLiteral("loading");
+  touch();
+  return static_cast<double>(id);
+}
+
+bool WalletState::exportCsv(double request, const QString& path) {
+  const bool cancelled = path.isEmpty();
+  if (!csv_save_.answer(static_cast<state::RequestId>(request), cancelled ? state::WaitEnd::error : state::WaitEnd::reply)) {
+    base::log::warn(kWalletStateTarget, "CSV export: a choice for a save that has ended; nothing written");
+    return false;
+  }
+  if (cancelled) {
     // A cancelled choice of the place is only logged; the dialog stays as it was.
     base::log::error(kWalletStateTarget, "CSV export: Invalid path or canceled by user");
     export_result_.clear();
@@ -1555,7 +1574,14 @@ void WalletState::openDialog(const QString& kind) {
     return;
   }
   if (desktop_) {
-    desktop_->showPopup(kind);
+    auto closed = desktop_->showPopup(kind);
+    if (kind == QLatin1String("DExportCsvPopup")) {
+      // However the popup goes (every popup closed for a link or a request),
+      // the save it began ends with it, at once.
+      closed.then([self = QPointer<WalletState>(this)](const QVariant&) {
+        if (self) self->end_csv_save();
+      });
+    }
   } else if (dialogs_) {
     dialogs_->show(kind, {});
   }

@@ -11,6 +11,7 @@
 #include "app/providers/wallet_state/transactions.h"
 #include "app/providers/wallet_state/tx_model.h"
 #include "app/state/dialog_service.h"
+#include "app/state/pending_request.h"
 
 #include <QObject>
 #include <QStringList>
@@ -173,6 +174,9 @@ class WalletState : public QObject, public bw::WalletServices {
   // "loading" from the choice of the place to the written file, "error"
   // after a cancelled or failed save. It outlives the dialog.
   Q_PROPERTY(QString csvSaveState READ csvSaveState NOTIFY changed)
+  // The id of the save whose place is being chosen, 0 when none: a save
+  // dialog showing another id belongs to a save that ended and closes.
+  Q_PROPERTY(double csvSaveRequest READ csvSaveRequest NOTIFY changed)
   // Where the save dialogs open.
   Q_PROPERTY(QUrl documentsFolder READ documentsFolder NOTIFY changed)
   // Addresses and coin control.
@@ -389,6 +393,7 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE app::providers::wallet_state::IconRevision* iconRevision(const QString& assetId) {
     return icon_revisions_.of(assetId, this);
   }
+  double csvSaveRequest() const { return static_cast<double>(csv_save_.id()); }
   // The folder the save and open dialogs start in (one that exists).
   QUrl documentsFolder() const;
   QVariantList addresses() const;
@@ -463,10 +468,11 @@ class WalletState : public QObject, public bw::WalletServices {
   // The export view is gone. A save it began whose place was never chosen
   // (the popup closed under the save dialog) ends as a cancelled choice.
   Q_INVOKABLE void closeExport();
-  // A save starts: the place is asked for next, then `exportCsv` writes
-  // there (an empty path: the choice was cancelled).
-  Q_INVOKABLE void beginCsvSave();
-  Q_INVOKABLE bool exportCsv(const QString& path);
+  // A save starts: the place is asked for next, then `exportCsv` with the
+  // save's id writes there (an empty path: the choice was cancelled). A
+  // choice for a save that has ended (its export view went) writes nothing.
+  Q_INVOKABLE double beginCsvSave();
+  Q_INVOKABLE bool exportCsv(double request, const QString& path);
   // The phone-style export: all transactions in a private file handed to the
   // platform's share action ("text/csv"); false when it could not be written.
   Q_INVOKABLE bool shareCsv();
@@ -597,6 +603,10 @@ class WalletState : public QObject, public bw::WalletServices {
   QString export_result_;
   QString csv_save_state_ = QStringLiteral("data");
   IconRevisions icon_revisions_;
+  // The save whose place the system's save dialog asks for.
+  state::PendingRequest csv_save_;
+  // Ends that save (its export view is gone).
+  void end_csv_save();
   std::map<int, std::vector<AddressRow>> addresses_;
   std::map<int, std::vector<UtxosItem>> utxos_;
   std::map<int, pb::From_LoadUtxos> utxo_replies_;

@@ -126,6 +126,31 @@ TEST_F(ViewFixture, AWithdrawnRequestTakesItsDialogWithoutAnAnswer) {
   EXPECT_TRUE(answers.empty());
 }
 
+// The dialog a request shows is known by the id its opening answered: one
+// closed while it opened (every popup closed for a link) refuses its
+// request once and leaves nothing open, and the next request's dialog is
+// the one its withdrawal closes.
+TEST_F(ViewFixture, ADialogClosedWhileItOpensLeavesNoDialogAndTheNextOneClosesWithItsRequest) {
+  bool close_next = true;
+  QObject::connect(&dialogs, &state::DialogService::openChanged, [&] {
+    if (!close_next || open_of("VuziruvaDialog") == 0) return;
+    close_next = false;
+    dialogs.close_all();
+  });
+  connect->notifications().addNotification(view_connect_request("r1"));
+  connect->notifications().addNotification(view_connect_request("r2"));
+  settle();
+  ASSERT_EQ(answers.size(), 1u) << "the request whose dialog went is refused once";
+  EXPECT_FALSE(answers[0].second);
+  ASSERT_EQ(open_of("VuziruvaDialog"), 1) << "the next request opens its own dialog";
+  const std::string shown = view->request().value("reqId").toString().toStdString();
+  EXPECT_NE(shown, answers[0].first);
+  connect->notifications().cancelNotification(shown);
+  settle();
+  EXPECT_EQ(open_of("VuziruvaDialog"), 0) << "no dialog is left whose request is gone";
+  EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST_F(ViewFixture, DisconnectAllStopsEverySessionInOrder) {
   pb::From_SessionList list;
   for (const char* id : {"s1", "s2", "s3"}) {

@@ -128,6 +128,20 @@ TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
   state.hideChart();
   state.loadFirstHistory();
   ASSERT_TRUE(until([&] { return state.history_model().count() == 1; }));
+  // A first page the server fails ends its request: the next view loads it.
+  state.historyHidden();
+  auto failing = test_support::market_fixture_config(env);
+  failing.errors = {{"load_history", "history down"}};
+  market.configure(failing);
+  state.loadFirstHistory();
+  ASSERT_TRUE(state.history_loading());
+  ASSERT_TRUE(until([&] { return !state.history_loading(); })) << "the failed page's request never ended";
+  EXPECT_EQ(state.history_model().count(), 0);
+  market.configure(test_support::market_fixture_config(env));
+  state.historyHidden();
+  state.loadFirstHistory();
+  ASSERT_TRUE(until([&] { return state.history_model().count() == 1; })) << "the history is loadable again";
+  state.historyHidden();
   state.page_hidden();
 }
 

@@ -130,6 +130,25 @@ class MarketStateTest : public ::testing::Test {
     ASSERT_TRUE(wallet->recvMsg(from));
     pump();
   }
+  // The id of the latest history page asked for (0 when none was).
+  std::uint64_t last_history_request() {
+    const auto loads = fake.of(pb::To::kLoadHistory);
+    return loads.empty() ? 0 : loads.back().load_history().request_id();
+  }
+  // A history page answering the request `id` (the latest one by default).
+  void history_page(std::uint64_t from, std::uint64_t to, std::optional<std::uint64_t> id = std::nullopt,
+                    std::uint32_t total = 50) {
+    pb::From page;
+    page.mutable_load_history()->set_total(total);
+    page.mutable_load_history()->set_request_id(id ? *id : last_history_request());
+    for (std::uint64_t i = from; i <= to; ++i) {
+      auto* h = page.mutable_load_history()->add_list();
+      h->set_id(1'700'000'000'000 + i);
+      h->mutable_order_id()->set_id(i);
+      *h->mutable_asset_pair() = pair(kPolicy, kUsdt);
+    }
+    reply(page);
+  }
   void add(const pb::Asset& a) {
     pb::From f;
     *f.mutable_new_asset() = a;
@@ -1364,16 +1383,8 @@ TEST_F(MarketStateTest, ChartsFollowTheFlagAndTheStream) {
 // fills nothing.
 TEST_F(MarketStateTest, HistoryStartsAgainWithEachViewBuilt) {
   open_page();
-  const auto answer = [&](std::uint64_t from, std::uint64_t to) {
-    pb::From page;
-    page.mutable_load_history()->set_total(50);
-    for (std::uint64_t i = from; i <= to; ++i) {
-      auto* h = page.mutable_load_history()->add_list();
-      h->set_id(1'700'000'000'000 + i);
-      h->mutable_order_id()->set_id(i);
-      *h->mutable_asset_pair() = pair(kPolicy, kUsdt);
-    }
-    reply(page);
+  const auto answer = [&](std::uint64_t from, std::uint64_t to, std::optional<std::uint64_t> id = std::nullopt) {
+    history_page(from, to, id);
   };
   auto& h = market_state.history_model();
   market_state.loadFirstHistory();
@@ -1392,6 +1403,7 @@ TEST_F(MarketStateTest, HistoryStartsAgainWithEachViewBuilt) {
   // A next page on its way when the tab goes: its answer is dropped, and
   // the tab shown again asks for the first page.
   market_state.loadMoreHistory(430);
+  const auto discarded = last_history_request();
   market_state.historyHidden();
   EXPECT_EQ(h.count(), 0);
   EXPECT_FALSE(market_state.historyHasMore());
@@ -1399,10 +1411,67 @@ TEST_F(MarketStateTest, HistoryStartsAgainWithEachViewBuilt) {
   loads = fake.of(pb::To::kLoadHistory);
   ASSERT_EQ(loads.size(), 4u);
   EXPECT_EQ(loads[3].load_history().skip(), 0u);
-  answer(21, 30);
+  answer(21, 30, discarded);
   EXPECT_EQ(h.count(), 0) << "the answer for the discarded list";
   answer(1, 20);
   EXPECT_EQ(h.count(), 20);
+}
+
+// Every way a history page's wait can end: the history is loadable again
+// (the next view, or the server coming back, asks for the first page), the
+// next page is taken, and the late answer of the page that ended fills
+// nothing. The wait has no deadline.
+TEST_F(MarketStateTest, AHistoryPageThatEndsWithoutItsAnswerLeavesTheHistoryLoadable) {
+  enum class End { reply, error_reply, connection_lost, restart, view_gone };
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    fake.reset();
+    open_page();
+    pb::From up;
+    up.mutable_server_connected();
+    reply(up);
+    auto& h = market_state.history_model();
+    market_state.loadFirstHistory();
+    const auto first = last_history_request();
+    ASSERT_NE(first, 0u);
+    switch (end) {
+      case End::reply: history_page(1, 20, first); break;
+      case End::error_reply: {
+        pb::From failed;
+        failed.mutable_load_history()->set_total(0);
+        failed.mutable_load_history()->set_request_id(first);
+        failed.mutable_load_history()->set_error_msg("Not connected");
+        reply(failed);
+        break;
+      }
+      case End::connection_lost: {
+        pb::From down;
+        down.mutable_server_disconnected();
+        reply(down);
+        reply(up);  // back: the shown history asks for its first page again
+        break;
+      }
+      case End::restart: emit wallet->clientStarting(); break;
+      case End::view_gone: market_state.historyHidden(); break;
+    }
+    if (end != End::connection_lost) {
+      // The next view asks again.
+      if (end != End::view_gone) market_state.historyHidden();
+      market_state.loadFirstHistory();
+    }
+    const auto next = last_history_request();
+    ASSERT_NE(next, first) << "a new first page is asked for";
+    EXPECT_EQ(fake.of(pb::To::kLoadHistory).back().load_history().skip(), 0u);
+    // The late answer of the page that ended fills nothing; the new one fills the list.
+    history_page(1, 5, first);
+    EXPECT_EQ(h.count(), 0);
+    history_page(1, 20, next);
+    EXPECT_EQ(h.count(), 20);
+    EXPECT_TRUE(market_state.historyHasMore());
+    market_state.historyHidden();
+    market_state.page_hidden();
+    pump();
+  }
 }
 
 TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
@@ -1415,6 +1484,7 @@ TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
   EXPECT_EQ(loads[0].load_history().skip(), 0u);
   pb::From page;
   page.mutable_load_history()->set_total(50);
+  page.mutable_load_history()->set_request_id(last_history_request());
   for (std::uint64_t i = 1; i <= 20; ++i) {
     auto* h = page.mutable_load_history()->add_list();
     h->set_id(1'700'000'000'000 + i);
@@ -1454,6 +1524,7 @@ TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
   // The next ten arrive; a long scroll asks for no more than are left.
   pb::From more;
   more.mutable_load_history()->set_total(50);
+  more.mutable_load_history()->set_request_id(last_history_request());
   for (std::uint64_t i = 21; i <= 30; ++i) {
     auto* e = more.mutable_load_history()->add_list();
     *e = page.load_history().list(0);
@@ -1501,6 +1572,7 @@ TEST_F(MarketStateTest, MarketTextsAreShownInTheChosenLanguage) {
   h->set_trade_dir(pb::BUY);
   h->set_status(pb::CONFIRMED);
   market_state.loadFirstHistory();
+  page.mutable_load_history()->set_request_id(last_history_request());
   reply(page);
 
   struct Shown {
@@ -1575,6 +1647,7 @@ TEST_F(MarketStateTest, TheHomePanelKeepsHistoryEditsAndTheirErrorsWithoutThePag
   market_state.loadFirstHistory();
   pb::From page;
   page.mutable_load_history()->set_total(1);
+  page.mutable_load_history()->set_request_id(last_history_request());
   auto* h = page.mutable_load_history()->add_list();
   h->set_id(1'700'000'000'000);
   *h->mutable_asset_pair() = pair(kPolicy, kUsdt);

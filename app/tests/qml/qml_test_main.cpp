@@ -352,10 +352,45 @@ class Driver : public QObject {
     return find_visible(w->contentItem(), name);
   }
   // A reply of the library, in the protocol's text form ("encrypt_pin { ... }").
+  // A PIN, history or create reply written without its request_id answers
+  // the latest request of its case, as the library's echo would.
   Q_INVOKABLE bool reply(const QString& text) {
     brevisto::proto::From from;
     if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), &from)) return false;
+    echo_latest_request(from);
     return app_.wallet().recvMsg(from).has_value();
+  }
+  // The request_id of the latest request of one case (0 when none was sent).
+  Q_INVOKABLE QString latestRequestId(const QString& name) {
+    return QString::number(latest_request_id(name.toStdString()));
+  }
+  std::uint64_t latest_request_id(const std::string& name) {
+    QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    if (!count || !get) return 0;
+    for (int i = count() - 1; i >= 0; --i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      brevisto::proto::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      if (name == "encrypt_pin" && to.has_encrypt_pin()) return to.encrypt_pin().request_id();
+      if (name == "decrypt_pin" && to.has_decrypt_pin()) return to.decrypt_pin().request_id();
+      if (name == "load_history" && to.has_load_history()) return to.load_history().request_id();
+      if (name == "create_tx" && to.has_create_tx()) return to.create_tx().request_id();
+    }
+    return 0;
+  }
+  void echo_latest_request(brevisto::proto::From& from) {
+    if (from.has_encrypt_pin() && !from.encrypt_pin().has_request_id()) {
+      from.mutable_encrypt_pin()->set_request_id(latest_request_id("encrypt_pin"));
+    } else if (from.has_decrypt_pin() && !from.decrypt_pin().has_request_id()) {
+      from.mutable_decrypt_pin()->set_request_id(latest_request_id("decrypt_pin"));
+    } else if (from.has_load_history() && !from.load_history().has_request_id()) {
+      from.mutable_load_history()->set_request_id(latest_request_id("load_history"));
+    } else if (from.has_create_tx_result() && !from.create_tx_result().has_request_id() &&
+               !from.create_tx_result().has_created_tx()) {
+      from.mutable_create_tx_result()->set_request_id(latest_request_id("create_tx"));
+    }
   }
   // The cases of the requests the app sent so far, by their field names.
   Q_INVOKABLE QStringList requests() {
@@ -446,6 +481,7 @@ class Driver : public QObject {
     google::protobuf::TextFormat::Parser parser;
     parser.AllowPartialMessage(true);
     if (!parser.ParseFromString(text.toStdString(), &from)) return false;
+    echo_latest_request(from);
     app_.wallet().replies().add(from);
     app_.after_event().drain();
     return true;

@@ -652,12 +652,14 @@ TestCase {
         click("tab_orders")
         tryCompare(App.market.history, "count", 0)
         const again = driver.requestsOf("load_history").length
+        const discarded = driver.latestRequestId("load_history")
         click("tab_history")
         tryVerify(() => driver.requestsOf("load_history").length === again + 1)
         const first = driver.requestsOf("load_history")[again]
         verify(first.indexOf("skip: 0") >= 0 && first.indexOf("count: 20") >= 0, first)
         // The answer to the page asked before the tab went fills nothing.
-        verify(driver.post('load_history { total: 30' + entries.split(" list ").slice(0, 3).join(" list ") + ' }'))
+        verify(driver.post('load_history { request_id: ' + discarded + ' total: 30' + entries.split(" list ").slice(0, 3).join(" list ") + ' }'))
+        compare(App.market.history.count, 0)
         verify(driver.post('load_history { total: 30' + entries + ' }'))
         tryCompare(App.market.history, "count", 20)
     }

@@ -1139,8 +1139,13 @@ TestCase {
         click("exportSave")
         tryVerify(() => again.visible)
         compare(App.walletState.csvSaveState, "loading")
+        const save = App.walletState.csvSaveRequest
+        verify(save !== 0)
         App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
+        // The save dialog goes with its export, and the save it chose for has ended.
+        compare(App.walletState.csvSaveRequest, 0)
+        tryVerify(() => !again.visible)
         tryVerify(() => App.walletState.csvSaveState !== "loading")
         // The place's dialog is gone with the export's, not left over the page.
         tryVerify(() => again === null || !again.visible)

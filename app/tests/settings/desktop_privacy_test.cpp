@@ -154,6 +154,7 @@ TEST_F(DesktopPrivacy, EveryCopyOfThePhraseGoesWithTheFacadesOwn) {
     settings().pin_unlock().on_key(PinKey::enter);
     pb::From reply;
     reply.mutable_decrypt_pin()->set_mnemonic(kPhrase);
+    reply.mutable_decrypt_pin()->set_request_id(settings().pin_unlock().request_id());
     ASSERT_TRUE(context.wallet().recvMsg(reply));
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     ASSERT_EQ(settings().lastPinDecrypted().mnemonic, kPhrase);

@@ -241,6 +241,7 @@ TEST_F(PhoneOnboarding, PinGateOpensOnlyOnTheFormsOwnSuccess) {
   for (int p : {0, 1, 2, 3, 4, 5, 11}) settings.pin_unlock().key(p);
   wallet::PinDecryptedData ok;
   ok.success = true;
+  ok.request_id = settings.pin_unlock().request_id();
   settings.pin_unlock().on_decrypted(ok);
   ASSERT_TRUE(answer.value().has_value());
   EXPECT_TRUE(*answer.value());
@@ -258,6 +259,7 @@ TEST_F(PhoneOnboarding, PinGateOpensOnlyOnTheFormsOwnSuccess) {
   ASSERT_TRUE(settings.pin_unlock().waiting());
   std::vector<bool> finished;
   QObject::connect(&settings.pin_unlock(), &PinUnlock::finished, [&](bool success) { finished.push_back(success); });
+  ok.request_id = settings.pin_unlock().request_id();
   settings.pin_unlock().on_decrypted(ok);
   EXPECT_EQ(finished, std::vector<bool>{true});
 }
@@ -271,7 +273,9 @@ TEST_F(PhoneOnboarding, PinSuccessContinuesWhereTheSetupStarted) {
     settings.pin_setup().key(11);
   }
   ASSERT_TRUE(settings.pin_setup().outstanding());
-  settings.pin_setup().on_pin_data({PinDataState::Kind::data, "salt", "data", "id", "hmac", ""});
+  PinDataState whole{PinDataState::Kind::data, "salt", "data", "id", "hmac", ""};
+  whole.request_id = settings.pin_setup().attempt_id();
+  settings.pin_setup().on_pin_data(whole);
   EXPECT_EQ(status.value(), Status::pinSuccess);
   settings.pinSuccessContinue();
   EXPECT_EQ(status.value(), Status::newWalletBackupPrompt);
@@ -333,13 +337,15 @@ TEST_F(PhoneOnboarding, APinReplyAfterThePageWasLeftStoresNothing) {
     settings.pin_setup().key(11);
   }
   ASSERT_TRUE(settings.pin_setup().outstanding());
+  PinDataState whole{PinDataState::Kind::data, "salt", "data", "id", "hmac", ""};
+  whole.request_id = settings.pin_setup().attempt_id();
   status.set(Status::settingsPage);
   EXPECT_EQ(settings.pin_setup().caller(), PinSetupCaller::empty);
   EXPECT_EQ(settings.pin_setup().first_length(), 0) << "the typed PIN goes with the page";
-  settings.pin_setup().on_pin_data({PinDataState::Kind::data, "salt", "data", "id", "hmac", ""});
-  EXPECT_FALSE(settings.config().record().usePinProtection);
+  EXPECT_FALSE(settings.pin_setup().outstanding()) << "leaving the page ends its attempt";
+  settings.pin_setup().on_pin_data(whole);
+  EXPECT_FALSE(settings.config().record().usePinProtection) << "the late reply stores nothing";
   EXPECT_EQ(status.value(), Status::settingsPage);
-  EXPECT_FALSE(settings.pin_setup().outstanding()) << "the late reply closes its attempt";
 }
 
 TEST(Terms, LicenceTextBecomesTitlesAndParagraphs) {

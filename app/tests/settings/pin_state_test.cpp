@@ -26,13 +26,15 @@ class Pin : public ::testing::Test {
  protected:
   PinDeps deps() {
     PinDeps d{config,
-                   [this](const std::string& pin) {
+                   [this](const std::string& pin, state::RequestId id) {
                      if (send_throws) throw std::runtime_error("the request could not be built");
                      encrypts.push_back(pin);
+                     encrypt_ids.push_back(id);
                      return has_phrase;
                    },
-                   [this](const std::string& pin) {
+                   [this](const std::string& pin, state::RequestId id) {
                      decrypts.push_back(pin);
+                     decrypt_ids.push_back(id);
                      return true;
                    },
                    [this](Status s) { pages.push_back(s); },
@@ -67,7 +69,21 @@ class Pin : public ::testing::Test {
     type(p, digits);
     p.on_key(PinKey::enter);
     EXPECT_TRUE(p.waiting());
-    return p.on_decrypted(reply);
+    return p.on_decrypted(latest(reply));
+  }
+  // A reply to the latest request sent (the library echoes its id).
+  PinDataState latest(PinDataState reply) const {
+    reply.request_id = encrypt_ids.empty() ? 0 : encrypt_ids.back();
+    return reply;
+  }
+  wallet::PinDecryptedData latest(wallet::PinDecryptedData reply) const {
+    reply.request_id = decrypt_ids.empty() ? 0 : decrypt_ids.back();
+    return reply;
+  }
+  template <class Reply>
+  static Reply to(Reply reply, state::RequestId id) {
+    reply.request_id = id;
+    return reply;
   }
   static wallet::PinDecryptedData unlocked() {
     wallet::PinDecryptedData d;
@@ -88,6 +104,7 @@ class Pin : public ::testing::Test {
   Configuration config{store};
   std::shared_ptr<Clock> clock = std::make_shared<Clock>();
   std::vector<std::string> encrypts, decrypts;
+  std::vector<state::RequestId> encrypt_ids, decrypt_ids;
   std::vector<Status> pages;
   bool has_phrase = true;
   bool send_throws = false;
@@ -122,11 +139,11 @@ TEST_F(Pin, SetupNeedsSixDigitsTakesEightAndSendsOnce) {
   EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.outstanding(overdue: false)");
   EXPECT_FALSE(setup.first_enabled());
 
-  setup.on_pin_data(kWhole);
+  setup.on_pin_data(latest(kWhole));
   EXPECT_TRUE(config.record().usePinProtection);
   EXPECT_EQ(pages.back(), Status::pinSuccess);
   EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()");
-  setup.on_pin_data(kWhole);  // a second reply changes nothing
+  setup.on_pin_data(latest(kWhole));  // a second reply changes nothing
   EXPECT_EQ(std::count(pages.begin(), pages.end(), Status::pinSuccess), 1);
 }
 
@@ -144,14 +161,14 @@ TEST_F(Pin, SetupErrors) {
   type(setup, "1");
   setup.on_key(PinKey::enter);
   ASSERT_EQ(encrypts.size(), 1u);
-  setup.on_pin_data({PinDataState::Kind::data, "salt", "data", "", "", ""});
+  setup.on_pin_data(latest(PinDataState{PinDataState::Kind::data, "salt", "data", "", "", ""}));
   EXPECT_EQ(setup.error(), "Error setup new PIN code");
   EXPECT_FALSE(config.record().usePinProtection);
   EXPECT_EQ(setup.second_length(), 6) << "the typed PINs stay";
   // The library's own reason is kept with the message.
   setup.on_key(PinKey::enter);
   ASSERT_EQ(encrypts.size(), 2u);
-  setup.on_pin_data({PinDataState::Kind::error, "", "", "", "", "connecting to the PIN server failed: connection refused"});
+  setup.on_pin_data(latest(PinDataState{PinDataState::Kind::error, "", "", "", "", "connecting to the PIN server failed: connection refused"}));
   EXPECT_EQ(setup.error(), "Error setup new PIN code: connecting to the PIN server failed: connection refused");
   EXPECT_FALSE(setup.outstanding());
 
@@ -197,7 +214,7 @@ TEST_F(Pin, OverdueAttemptStaysLockedAndItsLateReplyCompletes) {
 
   clock->advance(std::chrono::seconds(5));  // 25 s after the send
   QCoreApplication::processEvents();
-  setup.on_pin_data(kWhole);
+  setup.on_pin_data(latest(kWhole));
   EXPECT_TRUE(config.record().usePinProtection);
   EXPECT_EQ(pages.back(), Status::pinSuccess);
   EXPECT_TRUE(setup.hint().isEmpty());
@@ -214,30 +231,25 @@ TEST_F(Pin, ReplyAfterTheSetupWasLeftStoresNothing) {
   clock->advance(std::chrono::seconds(20));
   QCoreApplication::processEvents();
   setup.leave();
-  const auto pages_before = pages.size();
+  const auto left_request = encrypt_ids.back();
 
-  // Back on the form while the first request is still out: locked, nothing sent.
+  // Back on the form: the attempt of the form left is over, a new PIN goes.
   setup.start(PinSetupCaller::settings);
-  EXPECT_TRUE(setup.outstanding());
-  type(setup, "654321");
-  setup.on_key(PinKey::enter);
-  EXPECT_EQ(setup.first_length(), 0);
-  EXPECT_EQ(encrypts.size(), 1u);
-
-  setup.on_pin_data(kWhole);  // the late reply to the PIN typed before leaving
-  EXPECT_FALSE(config.record().usePinProtection);
-  EXPECT_EQ(config.record().mnemonicEncrypted, "kept phrase");
-  EXPECT_EQ(pages.size(), pages_before + 1) << "only the second start's page";
-  EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()");
-  EXPECT_TRUE(setup.error().isEmpty());
-
-  // The form is free again, and a new attempt's reply is taken.
+  EXPECT_FALSE(setup.outstanding());
+  EXPECT_TRUE(setup.hint().isEmpty()) << "no overdue notice of the attempt that ended";
   type(setup, "654321");
   setup.on_key(PinKey::enter);
   type(setup, "654321");
   setup.on_key(PinKey::enter);
   EXPECT_EQ(encrypts, (std::vector<std::string>{"123456", "654321"}));
-  setup.on_pin_data(kWhole);
+  ASSERT_NE(encrypt_ids.back(), left_request);
+
+  setup.on_pin_data(to(kWhole, left_request));  // the late reply to the PIN typed before leaving
+  EXPECT_FALSE(config.record().usePinProtection);
+  EXPECT_EQ(config.record().mnemonicEncrypted, "kept phrase");
+  EXPECT_TRUE(setup.outstanding()) << "the new attempt still waits for its own reply";
+
+  setup.on_pin_data(latest(kWhole));
   EXPECT_TRUE(config.record().usePinProtection);
   EXPECT_EQ(pages.back(), Status::pinSuccess);
 }
@@ -293,7 +305,7 @@ TEST_F(Pin, WithBiometricsTheGateAnswersBeforeTheRequestGoesOut) {
       continue;
     }
     EXPECT_TRUE(setup.outstanding()) << "the request is out: its reply completes the attempt";
-    setup.on_pin_data(kWhole);
+    setup.on_pin_data(latest(kWhole));
     EXPECT_TRUE(config.record().usePinProtection);
     EXPECT_EQ(pages.back(), Status::pinSuccess);
   }
@@ -377,7 +389,7 @@ TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
     EXPECT_TRUE(unlock.waiting());
     type(unlock, "1");
     EXPECT_EQ(unlock.length(), 6) << "keys while waiting change nothing";
-    unlock.on_decrypted(wrong());
+    unlock.on_decrypted(latest(wrong()));
     EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.");
     attempt(unlock, wrong(pb::From_DecryptPin_ErrorCode_NETWORK_ERROR));
     EXPECT_EQ(unlock.error(), "Connection failed");
@@ -450,29 +462,31 @@ TEST_F(Pin, AReplyAnswersOnlyTheFormThatSentItsPin) {
   unlock.init();
   type(unlock, "111111");
   unlock.on_key(PinKey::enter);
+  const auto first = decrypt_ids.back();
   unlock.init();  // closed with Back; the next prompt opens
   EXPECT_FALSE(unlock.waiting()) << "the new form takes keys";
   type(unlock, "222222");
-  EXPECT_EQ(unlock.length(), 6);
   unlock.on_key(PinKey::enter);
   EXPECT_TRUE(unlock.waiting());
-  EXPECT_EQ(decrypts.size(), 1u) << "the new PIN waits for the earlier reply";
-  unlock.on_decrypted(unlocked());
+  EXPECT_EQ(decrypts.size(), 2u) << "the new PIN goes at once";
+  const auto second = decrypt_ids.back();
+  unlock.on_decrypted(to(unlocked(), first));
   EXPECT_EQ(unlock.result(), PinUnlock::Result::empty) << "the late success opens nothing";
   EXPECT_TRUE(closed.empty());
   EXPECT_FALSE(unlock.last().success);
-  EXPECT_EQ(decrypts.size(), 2u) << "then the waiting PIN goes";
-  EXPECT_TRUE(unlock.waiting());
+  EXPECT_TRUE(unlock.waiting()) << "the open form still waits for its own reply";
 
   // The new form's own PIN, closed before its wrong reply: counted, nothing else.
   unlock.init();
-  unlock.on_decrypted(wrong());
+  unlock.on_decrypted(to(wrong(), second));
   EXPECT_EQ(unlock.attempts(), 1);
   EXPECT_EQ(unlock.result(), PinUnlock::Result::empty);
   EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.");
-  // A reply nobody asked for changes nothing.
-  unlock.on_decrypted(unlocked());
+  // A reply nobody asked for changes nothing, and one answered before neither.
+  unlock.on_decrypted(to(unlocked(), second));
+  unlock.on_decrypted(to(wrong(), 0));
   EXPECT_EQ(unlock.result(), PinUnlock::Result::empty);
+  EXPECT_EQ(unlock.attempts(), 1);
 
   attempt(unlock, unlocked(), "333333");
   EXPECT_EQ(unlock.result(), PinUnlock::Result::success);
@@ -485,67 +499,111 @@ TEST_F(Pin, AReplyAnswersOnlyTheFormThatSentItsPin) {
     type(unlock, "444444");
     unlock.on_key(PinKey::enter);
     unlock.init();
-    unlock.on_decrypted(wrong());
+    unlock.on_decrypted(latest(wrong()));
   }
   EXPECT_EQ(deletions, 1);
   EXPECT_EQ(closed, (std::vector<bool>{true, false}));
 }
 
-// A request that is never answered (its client restarted, its reply lost)
-// keeps no form from unlocking: it is given up on a client restart and
-// after the time limit, whether its form was closed or is still open.
-TEST_F(Pin, ARequestNeverAnsweredLeavesTheNextFormUnlocking) {
-  config.activatePinProtection(kWhole);
+// Every way a PIN request's wait can end, for the set-up and the unlock:
+// the form is idle again, the next PIN goes and its reply is taken, and the
+// late reply of the request that ended changes nothing. The set-up has no
+// deadline (only its overdue notice); the unlock gives up after 200 s.
+TEST_F(Pin, EveryEndOfAPinRequestLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, restart, view_gone, deadline };
   struct Case {
     const char* name;
-    bool form_closed;
-    bool restart;  // else the time limit passes
+    End end;
   };
-  for (const Case& c : {Case{"closed form, client restart", true, true}, Case{"closed form, time limit", true, false},
-                        Case{"open form, client restart", false, true}, Case{"open form, time limit", false, false}}) {
-    SCOPED_TRACE(c.name);
+  const Case setup_cases[] = {{"reply", End::reply}, {"error reply", End::error_reply}, {"restart", End::restart},
+                              {"view gone", End::view_gone}};
+  for (const auto& c : setup_cases) {
+    SCOPED_TRACE(std::string("set-up, ") + c.name);
+    encrypts.clear();
+    encrypt_ids.clear();
+    PinSetup setup(deps());
+    setup.start(PinSetupCaller::settings);
+    const auto enter_pin = [&](const std::string& pin) {
+      type(setup, pin);
+      setup.on_key(PinKey::enter);
+      type(setup, pin);
+      setup.on_key(PinKey::enter);
+    };
+    enter_pin("123456");
+    ASSERT_TRUE(setup.outstanding());
+    const auto first = encrypt_ids.back();
+    switch (c.end) {
+      case End::reply: setup.on_pin_data(to(kWhole, first)); break;
+      case End::error_reply: setup.on_pin_data(to(PinDataState{PinDataState::Kind::error, "", "", "", "", "down"}, first)); break;
+      case End::restart: setup.client_restarted(); break;
+      case End::view_gone: setup.leave(); break;
+      case End::deadline: break;
+    }
+    EXPECT_FALSE(setup.outstanding());
+    EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()");
+    config.update([](BrevistoSettings& r) {
+      r.usePinProtection = false;
+      r.pinDataState = {};
+    });
+    setup.start(PinSetupCaller::settings);
+    enter_pin("654321");
+    ASSERT_EQ(encrypts.size(), 2u) << "the next PIN goes";
+    const auto next = encrypt_ids.back();
+    ASSERT_NE(next, first);
+    setup.on_pin_data(to(kWhole, first));  // late
+    EXPECT_FALSE(config.record().usePinProtection) << "the late reply stores nothing";
+    EXPECT_TRUE(setup.outstanding()) << "and answers nothing";
+    setup.on_pin_data(to(kWhole, next));
+    EXPECT_TRUE(config.record().usePinProtection);
+    EXPECT_FALSE(setup.outstanding());
+  }
+
+  config.activatePinProtection(kWhole);
+  config.setBackupConfirmed(true);
+  const Case unlock_cases[] = {{"reply", End::reply}, {"error reply", End::error_reply}, {"restart", End::restart},
+                               {"view gone", End::view_gone}, {"deadline", End::deadline}};
+  for (const auto& c : unlock_cases) {
+    SCOPED_TRACE(std::string("unlock, ") + c.name);
     decrypts.clear();
+    decrypt_ids.clear();
+    config.setWrongPinAttempts(0);
     PinUnlock unlock(deps());
     std::vector<bool> closed;
     QObject::connect(&unlock, &PinUnlock::finished, [&](bool ok) { closed.push_back(ok); });
     unlock.init();
     type(unlock, "111111");
     unlock.on_key(PinKey::enter);
-    if (c.form_closed) {
-      unlock.init();
-      type(unlock, "222222");
-      unlock.on_key(PinKey::enter);
-    }
     ASSERT_TRUE(unlock.waiting());
-    ASSERT_EQ(decrypts.size(), 1u);
-    if (c.restart) {
-      unlock.client_restarted();
-    } else {
-      clock->advance(std::chrono::seconds(199));
-      QCoreApplication::processEvents();
-      EXPECT_TRUE(unlock.waiting()) << "a slow reply is still waited for";
-      EXPECT_EQ(decrypts.size(), 1u);
-      clock->advance(std::chrono::seconds(1));
-      QCoreApplication::processEvents();
+    const auto first = decrypt_ids.back();
+    switch (c.end) {
+      case End::reply: unlock.on_decrypted(to(wrong(), first)); break;
+      case End::error_reply: unlock.on_decrypted(to(wrong(pb::From_DecryptPin_ErrorCode_NETWORK_ERROR), first)); break;
+      case End::restart: unlock.client_restarted(); break;
+      case End::view_gone: unlock.init(); break;
+      case End::deadline:
+        clock->advance(std::chrono::seconds(199));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(unlock.waiting()) << "a slow reply is still waited for";
+        clock->advance(std::chrono::seconds(1));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(unlock.error(), "Connection failed");
+        break;
     }
-    if (c.form_closed) {
-      EXPECT_EQ(decrypts, (std::vector<std::string>{"111111", "222222"})) << "the waiting PIN goes";
-    } else {
-      EXPECT_FALSE(unlock.waiting());
-      EXPECT_EQ(unlock.error(), "Connection failed");
-      EXPECT_EQ(unlock.length(), 0);
-      type(unlock, "222222");
-      unlock.on_key(PinKey::enter);
-      EXPECT_EQ(decrypts.size(), 2u);
-    }
-    ASSERT_TRUE(unlock.waiting());
-    unlock.on_decrypted(unlocked());
-    EXPECT_EQ(unlock.result(), PinUnlock::Result::success);
+    EXPECT_FALSE(unlock.waiting());
+    const int counted = unlock.attempts();
+    type(unlock, "222222");
+    unlock.on_key(PinKey::enter);
+    ASSERT_EQ(decrypts.size(), 2u) << "the next PIN goes";
+    const auto next = decrypt_ids.back();
+    ASSERT_NE(next, first);
+    // The late reply, a success, opens nothing; the waiting form keeps waiting.
+    unlock.on_decrypted(to(unlocked(), first));
+    EXPECT_TRUE(closed.empty());
+    EXPECT_TRUE(unlock.waiting());
+    EXPECT_EQ(unlock.attempts(), counted);
+    unlock.on_decrypted(to(unlocked(), next));
     EXPECT_EQ(closed, std::vector<bool>{true});
-    // The given-up request's reply, were it to come now, finds nothing out.
-    unlock.init();
-    unlock.on_decrypted(unlocked());
-    EXPECT_EQ(unlock.result(), PinUnlock::Result::empty);
+    EXPECT_EQ(unlock.result(), PinUnlock::Result::success);
   }
 }
 

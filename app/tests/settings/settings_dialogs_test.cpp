@@ -60,9 +60,9 @@ TEST(SettingsDialogs, ExportLogCopiesOnlyAnExistingLogOfTheTwoNames) {
   const QUrl prev = QUrl::fromLocalFile(out.filePath("brevisto_prev.txt"));
   brevisto_client::testing::CaptureLogger log;
   EXPECT_FALSE(settings.exportLog("brevisto_prev", prev)) << "no previous log: nothing copied";
-  EXPECT_TRUE(log.has_at(base::log::Level::Error, "share log failed")) << log.dump();
-  EXPECT_TRUE(settings.log_export_failed()) << "a failure is said on the page too";
-  EXPECT_FALSE(settings.log_export_notice().isEmpty());
+  EXPECT_FALSE(log.has_at(base::log::Level::Error, "share log failed")) << log.dump();
+  EXPECT_FALSE(settings.log_export_failed()) << "nothing is said: no other folder or name would help";
+  EXPECT_TRUE(settings.log_export_notice().isEmpty()) << settings.log_export_notice().toStdString();
   EXPECT_FALSE(QFile::exists(prev.toLocalFile()));
   EXPECT_FALSE(settings.exportLog("../brevisto", prev)) << "only the library's two logs";
 

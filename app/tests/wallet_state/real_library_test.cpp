@@ -116,7 +116,7 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
 
   // The CSV export of what was loaded.
   const auto csv = real.work / "transactions.csv";
-  ASSERT_TRUE(state.exportCsv(QString::fromStdString(csv.string())));
+  ASSERT_TRUE(state.exportCsv(state.beginCsvSave(), QString::fromStdString(csv.string())));
   std::ifstream in(csv);
   std::string first_line;
   std::getline(in, first_line);

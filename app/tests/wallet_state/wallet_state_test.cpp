@@ -419,10 +419,26 @@ TEST_F(WalletStateTest, AnExportClosedDuringItsSaveEndsTheSave) {
   state.openExport();
   pump();
   loaded({tx("t1", 1000, {{kPolicy, 5}})});
-  state.beginCsvSave();
+  const auto save = state.beginCsvSave();
   ASSERT_EQ(state.csvSaveState(), "loading");
+  ASSERT_EQ(state.csvSaveRequest(), save);
   state.closeExport();
   EXPECT_EQ(state.csvSaveState(), "error");
+  EXPECT_EQ(state.csvSaveRequest(), 0) << "the save dialog showing it closes";
+  // The place chosen in a save dialog left on screen writes nothing.
+  const auto file = std::filesystem::path(::testing::TempDir()) / "late_choice.csv";
+  std::filesystem::remove(file);
+  EXPECT_FALSE(state.exportCsv(save, QString::fromStdString(file.string())));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(state.csvSaveState(), "error");
+  // The next export saves.
+  state.openExport();
+  pump();
+  loaded({tx("t1", 1000, {{kPolicy, 5}})});
+  const auto next = state.beginCsvSave();
+  EXPECT_TRUE(state.exportCsv(next, QString::fromStdString(file.string())));
+  EXPECT_TRUE(std::filesystem::exists(file));
+  state.closeExport();
 }
 
 TEST_F(WalletStateTest, RowsNameSeveralOutputsTheirTickersAndAPegsOtherAddress) {
@@ -802,13 +818,17 @@ TEST_F(WalletStateTest, EveryCreateReplyBelongsToItsOwnRequest) {
   state.setSendAmount("0.2");
   ASSERT_EQ(state.startReview(false), "");
   ASSERT_EQ(fake.of(pb::To::kCreateTx).size(), 2u);
+  const auto id_of = [&](std::size_t n) { return fake.of(pb::To::kCreateTx).at(n).create_tx().request_id(); };
+  ASSERT_NE(id_of(0), id_of(1)) << "each request has its own id";
   // The first request's failure is not the second's.
   pb::From first_failed;
   first_failed.mutable_create_tx_result()->set_error_msg("first failed");
+  first_failed.mutable_create_tx_result()->set_request_id(id_of(0));
   reply(first_failed);
   EXPECT_EQ(state.createState(), "creating");
   pb::From second_failed;
   second_failed.mutable_create_tx_result()->set_error_msg("second failed");
+  second_failed.mutable_create_tx_result()->set_request_id(id_of(1));
   reply(second_failed);
   EXPECT_EQ(state.createState(), "error");
   EXPECT_EQ(state.createError(), "second failed");
@@ -829,6 +849,7 @@ TEST_F(WalletStateTest, EveryCreateReplyBelongsToItsOwnRequest) {
   // The third's late failure then changes nothing.
   pb::From third_failed;
   third_failed.mutable_create_tx_result()->set_error_msg("third failed");
+  third_failed.mutable_create_tx_result()->set_request_id(id_of(2));
   reply(third_failed);
   EXPECT_EQ(state.createState(), "created");
 }
@@ -961,6 +982,7 @@ TEST_F(WalletStateTest, ShortMessagesLastFiveSecondsAndBuildFailuresGoToTheError
   ASSERT_EQ(state.startReview(false), "");
   pb::From err;
   err.mutable_create_tx_result()->set_error_msg("Insufficient funds");
+  err.mutable_create_tx_result()->set_request_id(fake.of(pb::To::kCreateTx).back().create_tx().request_id());
   reply(err);
   ASSERT_EQ(state.createState(), "error");
   state.sayCreateError();
@@ -1047,6 +1069,7 @@ TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
   reply(created_reply(second, "again"));
   pb::From err;
   err.mutable_create_tx_result()->set_error_msg("late failure");
+  err.mutable_create_tx_result()->set_request_id(second.request_id());
   reply(err);
   EXPECT_EQ(state.createState(), "empty");
 }
@@ -1071,6 +1094,7 @@ TEST_F(WalletStateTest, ARestartOrAnUnsentRequestLeavesNoFormCreating) {
   ASSERT_EQ(state.createState(), "creating");
   pb::From err;
   err.mutable_create_tx_result()->set_error_msg("Insufficient funds");
+  err.mutable_create_tx_result()->set_request_id(fake.of(pb::To::kCreateTx).back().create_tx().request_id());
   reply(err);
   EXPECT_EQ(state.createState(), "error");
 
@@ -1171,9 +1195,9 @@ TEST_F(WalletStateTest, CsvExportWritesTheChosenFileAndReportsFailures) {
   std::filesystem::create_directories(dir);
   const auto path = dir / "transactions.csv";
   EXPECT_EQ(state.csvSaveState(), "data");
-  state.beginCsvSave();
+  auto save = state.beginCsvSave();
   EXPECT_EQ(state.csvSaveState(), "loading");
-  ASSERT_TRUE(state.exportCsv(QString::fromStdString(path.string())));
+  ASSERT_TRUE(state.exportCsv(save, QString::fromStdString(path.string())));
   EXPECT_EQ(state.exportResult(), "success");
   EXPECT_EQ(state.csvSaveState(), "data");
   std::ifstream f(path);
@@ -1182,13 +1206,13 @@ TEST_F(WalletStateTest, CsvExportWritesTheChosenFileAndReportsFailures) {
   EXPECT_NE(text.find(",-1.50000000"), std::string::npos);
   // A cancelled choice of the place is logged only; a failed write is told.
   brevisto_client::testing::CaptureLogger log;
-  state.beginCsvSave();
-  EXPECT_FALSE(state.exportCsv(""));
+  save = state.beginCsvSave();
+  EXPECT_FALSE(state.exportCsv(save, ""));
   EXPECT_EQ(state.exportResult(), "");
   EXPECT_EQ(state.csvSaveState(), "error");
   EXPECT_TRUE(log.has_at(base::log::Level::Error, "Invalid path or canceled by user"));
-  state.beginCsvSave();
-  EXPECT_FALSE(state.exportCsv(QString::fromStdString((dir / "no/such/dir/x.csv").string())));
+  save = state.beginCsvSave();
+  EXPECT_FALSE(state.exportCsv(save, QString::fromStdString((dir / "no/such/dir/x.csv").string())));
   EXPECT_TRUE(state.exportResult().startsWith("Export failed"));
   EXPECT_EQ(state.csvSaveState(), "error");
 }

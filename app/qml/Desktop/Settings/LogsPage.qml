@@ -35,6 +35,10 @@ SettingsDialogFrame {
         }
     }
 
+    // The system's save dialog goes with the page: no choice is left on
+    // screen that would copy nothing.
+    Component.onDestruction: saveDialog.close()
+
     function choose(name) {
         page.base = name
         exportMenu.close()

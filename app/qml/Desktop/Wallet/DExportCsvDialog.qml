@@ -82,7 +82,7 @@ DPopupWithClose {
                     focus: true
                     enabled: dialog.ws.exportState === "loaded"
                     onClicked: {
-                        dialog.ws.beginCsvSave()
+                        saveDialog.request = dialog.ws.beginCsvSave()
                         saveDialog.open()
                     }
                 }
@@ -107,7 +107,17 @@ DPopupWithClose {
         currentFolder: dialog.ws.documentsFolder
         selectedFile: currentFolder + "/transactions.csv"
         nameFilters: [qsTr("CSV files (*.csv)")]
-        onAccepted: if (dialog.ws.exportCsv(selectedFile)) dialog.accepted()
-        onRejected: dialog.ws.exportCsv("")
+        // The save this dialog chooses the place for; once the state has
+        // ended it (the export went), the dialog closes with it.
+        property real request: 0
+        onAccepted: if (dialog.ws.exportCsv(request, selectedFile)) dialog.accepted()
+        onRejected: dialog.ws.exportCsv(request, "")
+    }
+    Connections {
+        target: dialog.ws
+        function onChanged() {
+            if (saveDialog.visible && dialog.ws.csvSaveRequest !== saveDialog.request)
+                saveDialog.close()
+        }
     }
 }

@@ -51,6 +51,9 @@ BreVistoScaffold {
         }
     }
 
+    // The system's save dialog goes with the page.
+    Component.onDestruction: saveDialog.close()
+
     function choose(name) {
         page.base = name
         exportMenu.close()
