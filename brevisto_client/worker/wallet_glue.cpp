@@ -415,11 +415,14 @@ void schedule_amp_registration(WorkerData& data, WalletState::PendingAmpRegistra
 
 // The result of one attempt, for the wallet it was made for if that is
 // still the loaded one.
-void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bound,
+void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bound, std::uint64_t attempt,
                          std::expected<RegInfo, std::string> result) {
   auto wallet = bound.lock();
   if (!wallet || wallet.get() != state_of(data) || !wallet->amp_registration) return;
   auto& pending = *wallet->amp_registration;
+  // An attempt that a newer one replaced (on a new proxy) failed before it
+  // heard so: the newer one goes on. Its success still counts.
+  if (attempt != pending.attempts && !result) return;
   pending.running = false;
   if (!result) {
     log::error(kWalletGlueTarget, "AMP registration failed: {}", result.error());
@@ -446,15 +449,31 @@ namespace {
 void run_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet) {
   auto& pending = *wallet->amp_registration;
   pending.running = true;
+  pending.proxy = data.proxy;
+  const std::uint64_t number = ++pending.attempts;
   std::weak_ptr<WalletState> bound = wallet;
-  // The previous attempt has posted its result, so its thread is done.
-  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt](std::stop_token stop) {
-    auto result = attempt(stop);
+  // An attempt still under way is asked to stop and joined first (its
+  // waits end at once).
+  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt, proxy = data.proxy,
+                                 number](std::stop_token stop) {
+    auto result = attempt(proxy, stop);
     if (stop.stop_requested()) return;
-    (void)sender.send(HelperJob{[bound, result = std::move(result)](WorkerData& d) mutable {
-      on_amp_registration(d, bound, std::move(result));
+    (void)sender.send(HelperJob{[bound, number, result = std::move(result)](WorkerData& d) mutable {
+      on_amp_registration(d, bound, number, std::move(result));
     }});
   });
+}
+
+// After new network or proxy settings, which cancelled the retry timer: a
+// registration waiting for its next attempt makes it now, and one under
+// way through another proxy is made again through the one in force.
+void rearm_amp_registration(WorkerData& data) {
+  WalletState* wallet = state_of(data);
+  if (!wallet || !wallet->amp_registration) return;
+  auto& pending = *wallet->amp_registration;
+  if (pending.running && pending.proxy == data.proxy) return;
+  pending.retry.reset();
+  run_amp_registration(data, data.wallet_data->state);
 }
 
 }  // namespace
@@ -829,8 +848,9 @@ bool register_phrase_amp(WorkerData& data, const AmpStartParams& params, const s
   if (!signer) return false;  // the session's start reports the phrase
   auto shared = std::make_shared<const brevisto_amp::SwSigner>(std::move(*signer));
   WalletState::PendingAmpRegistration pending;
-  pending.attempt = [shared, proxy = params.proxy, profile = params.profile, key = *shared->master_blinding_key(),
-                     clock = data.amp_clock](std::stop_token stop) {
+  pending.attempt = [shared, profile = params.profile, key = *shared->master_blinding_key(),
+                     clock = data.amp_clock](const std::optional<brevisto_types::ProxyAddress>& proxy,
+                                             std::stop_token stop) {
     return register_amp_account(shared, proxy, profile, key, std::move(stop), clock);
   };
   start_amp_registration(data, wallet, std::move(pending));
@@ -871,7 +891,11 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
   if (register_phrase_amp(data, params, wallet)) {
     wallet->amp_registration->registered = [params](WorkerData& d, const RegInfo&,
                                                     const std::shared_ptr<WalletState>& w) {
-      if (auto session = open_phrase_amp_session(d, params, w)) d.wallet_data->amp_session = std::move(session);
+      // On the proxy and app state of now, not of the login.
+      AmpStartParams now = params;
+      now.proxy = d.proxy;
+      now.app_active = d.app_active;
+      if (auto session = open_phrase_amp_session(d, std::move(now), w)) d.wallet_data->amp_session = std::move(session);
     };
     return nullptr;
   }
@@ -1023,6 +1047,7 @@ void restart_wallet_sessions(WorkerData& data) {
   state->kit_retry.reset();
   data.timers.cancel(TimerKind::RestartWalletSession);
   start_pending_kit(data);
+  rearm_amp_registration(data);
   log::debug(kWalletGlueTarget, "wallet sessions restarted");
 }
 
