@@ -274,6 +274,12 @@ TEST(WorkerAmp, LocalRegtestWithoutABackendMakesTheRecordItself) {
     ASSERT_TRUE(eventually([&] { return store->stored().reg_info == local; })) << logs.dump();
     // The second login of the same wallet uses the stored record.
     EXPECT_EQ(logs.count_containing("try register..."), 1u) << logs.dump();
+    // No backend, no AMP account: a list leaves nothing out.
+    To all;
+    all.mutable_load_transactions();
+    w.send_ui(all);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadTransactions).empty(); })) << logs.dump();
+    EXPECT_FALSE(w.posts_of(From::kLoadTransactions).back().load_transactions().has_missing_account());
     w.stop();
   }
 
@@ -1168,6 +1174,11 @@ TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
   const auto listed = w.posts_of(From::kLoadTransactions).back().load_transactions();
   EXPECT_FALSE(listed.has_error_msg()) << listed.error_msg();
   EXPECT_EQ(listed.txs_size(), static_cast<int>(chain_fixture_json("wallet.json")["transactions"].size()));
+  // Each list that leaves the AMP account out says so, and why.
+  auto says_amp_missing = [](const brevisto::proto::MissingAccount& missing) {
+    return missing.account() == brevisto::proto::AMP_ && missing.reason() == "the AMP wallet is disconnected";
+  };
+  EXPECT_TRUE(says_amp_missing(listed.missing_account())) << listed.DebugString();
   // Nor does it fail the AMP account's address and output lists: they are
   // empty while the account cannot be reached, so the app's addresses tab
   // shows the regular account's.
@@ -1187,6 +1198,8 @@ TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
   EXPECT_FALSE(addresses.has_error_msg()) << addresses.error_msg();
   EXPECT_EQ(addresses.account(), brevisto::proto::AMP_);
   EXPECT_EQ(addresses.addresses_size(), 0);
+  EXPECT_TRUE(says_amp_missing(utxos.missing_account())) << utxos.DebugString();
+  EXPECT_TRUE(says_amp_missing(addresses.missing_account())) << addresses.DebugString();
   // The registration reaches the backend, which holds it.
   ASSERT_TRUE(backend.server().wait_tcp(1)) << logs.dump();
   EXPECT_EQ(logs.count_containing("AMP registration failed"), 0u) << logs.dump();

@@ -331,6 +331,18 @@ bool amp_account_unreachable(WorkerData& data, std::string_view error) {
   return state_of(data) && (!amp_session_of(data) || error == kAmpDisconnected);
 }
 
+// What a list's reply says of an AMP account it leaves out; nothing when the
+// wallet has no AMP account at all (no backend on its network).
+std::optional<brevisto::proto::MissingAccount> amp_missing(WorkerData& data) {
+  const WalletState* state = state_of(data);
+  if (!state || (!amp_session_of(data) && !state->amp_registration)) return std::nullopt;
+  if (brevisto_amp::amp_endpoint(amp_backend_profile(data.env), data.proxy).empty()) return std::nullopt;
+  brevisto::proto::MissingAccount missing;
+  missing.set_account(brevisto::proto::AMP_);
+  missing.set_reason(std::string(kAmpDisconnected));
+  return missing;
+}
+
 // The AMP account's issued addresses, pointer 0 up to the highest.
 void load_amp_addresses(WorkerData& data) {
   From msg;
@@ -343,6 +355,7 @@ void load_amp_addresses(WorkerData& data) {
     // Like its transactions: an AMP account the wallet cannot reach yet
     // lists nothing, and the regular account's list stands alone.
     log::warn(kWalletGlueTarget, "AMP addresses left out: {}", amp ? addresses.error() : "no AMP session");
+    if (auto missing = amp_missing(data)) *out->mutable_missing_account() = std::move(*missing);
   } else if (!addresses) {
     log::error(kWalletGlueTarget, "loading addresses failed: {}", addresses.error());
     out->set_error_msg(addresses.error());
@@ -693,6 +706,7 @@ void load_utxos_request(WorkerData& data, Account account) {
                        : std::expected<std::vector<WalletUtxo>, std::string>(std::unexpected(session.error()));
   if (!utxos && account == brevisto::proto::AMP_ && amp_account_unreachable(data, utxos.error())) {
     log::warn(kWalletGlueTarget, "AMP unspent outputs left out: {}", utxos.error());
+    if (auto missing = amp_missing(data)) *out->mutable_missing_account() = std::move(*missing);
     send_to_app(data.app_sender, std::move(msg));
     return;
   }
@@ -762,11 +776,14 @@ void load_transactions_request(WorkerData& data) {
   std::vector<std::vector<WalletTx>> lists;
   std::optional<std::string> error;
   std::uint32_t tip = chain_tip(*state);
+  // The reply says so when the AMP account is left out.
+  bool amp_left_out = !amp_session_of(data);
   for (auto& [account, load] : loads) {
     auto txs = load.get();
     if (!txs) {
       if (account == brevisto::proto::AMP_ && txs.error() == kAmpDisconnected) {
         log::warn(kWalletGlueTarget, "AMP transactions left out: {}", txs.error());
+        amp_left_out = true;
       } else if (!error) {
         error = std::move(txs.error());
       }
@@ -788,6 +805,7 @@ void load_transactions_request(WorkerData& data) {
   }
   ensure_assets_known(data, assets);
   for (const auto& tx : merged) *out->add_txs() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+  if (auto missing = amp_left_out ? amp_missing(data) : std::nullopt) *out->mutable_missing_account() = std::move(*missing);
   send_to_app(data.app_sender, std::move(msg));
 }
 
