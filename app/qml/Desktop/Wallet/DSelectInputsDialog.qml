@@ -101,6 +101,12 @@ WalletDialogFrame {
                     }
                 }
                 DPopupSeparator { Layout.fillWidth: true; Layout.topMargin: Theme.inputsHeaderGap }
+                // The AMP wallet's outputs are offered but could not be listed.
+                AmpMissingNotice {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.gapS
+                    visible: reason !== "" && dialog.ws.inputsWallet === 2
+                }
             }
             Item {
                 id: listBox
