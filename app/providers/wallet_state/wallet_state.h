@@ -89,6 +89,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // left the AMP account out (the rest of the list stands); empty while
   // those lists hold it.
   Q_PROPERTY(QString ampMissing READ ampMissing NOTIFY changed)
+  // The same while coin control offers the AMP wallet's outputs.
+  Q_PROPERTY(QString inputsAmpMissing READ inputsAmpMissing NOTIFY changed)
   // "empty", "loading" or "error".
   Q_PROPERTY(QString loadState READ loadStateName NOTIFY changed)
   Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
@@ -323,6 +325,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString loadStateName() const { return QString::fromStdString(txs_.loadState->variant_name()); }
   QString loadError() const { return QString::fromStdString(txs_.loadState->errorMsg); }
   QString ampMissing() const { return QString::fromStdString(amp_missing_); }
+  QString inputsAmpMissing() const { return inputs_wallet_ == pb::AMP_ ? ampMissing() : QString(); }
   QVariantMap currentTx() const;
   bool syncComplete() const;
   QString electrumError() const;

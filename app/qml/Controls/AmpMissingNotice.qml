@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import Brevisto 1.0
 import "../Theme"
 
 // Above a wallet list that leaves the AMP account out, with the library's
-// reason: the list holds the regular account's items only.
+// reason (empty: nothing is left out, and nothing shows).
 Label {
     objectName: "ampMissingNotice"
-    readonly property string reason: App.walletState ? App.walletState.ampMissing : ""
+    property string reason
     visible: reason !== ""
     textFormat: Text.PlainText
     wrapMode: Text.Wrap

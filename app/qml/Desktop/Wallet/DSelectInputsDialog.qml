@@ -103,9 +103,9 @@ WalletDialogFrame {
                 DPopupSeparator { Layout.fillWidth: true; Layout.topMargin: Theme.inputsHeaderGap }
                 // The AMP wallet's outputs are offered but could not be listed.
                 AmpMissingNotice {
+                    reason: dialog.ws.inputsAmpMissing
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.gapS
-                    visible: reason !== "" && dialog.ws.inputsWallet === 2
                 }
             }
             Item {

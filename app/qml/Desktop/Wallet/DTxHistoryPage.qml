@@ -50,6 +50,7 @@ FocusScope {
             ConnectionNotice { id: connection; objectName: "txHistoryConnecting" }
         }
         AmpMissingNotice {
+            reason: page.ws.ampMissing
             Layout.fillWidth: true
             Layout.leftMargin: Theme.txHistoryInset
             Layout.rightMargin: Theme.txHistoryInset

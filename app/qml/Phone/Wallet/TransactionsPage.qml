@@ -63,6 +63,7 @@ BreVistoScaffold {
     }
     AmpMissingNotice {
         id: ampNotice
+        reason: page.wallet.ampMissing
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: syncNotice.bottom
