@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>AmpMissingNotice</name>
+    <message>
+        <source>The AMP account could not be loaded: {}</source>
+        <translation>Nie udało się wczytać portfela AMP: {}</translation>
+    </message>
+</context>
+<context>
     <name>AmpRegister</name>
     <message>
         <source>Adding AMP ID failed or cancelled by the user</source>

@@ -55,6 +55,13 @@
     </message>
 </context>
 <context>
+    <name>AmpMissingNotice</name>
+    <message>
+        <source>The AMP account could not be loaded: {}</source>
+        <translation>Não foi possível carregar a carteira AMP: {}</translation>
+    </message>
+</context>
+<context>
     <name>AmpRegister</name>
     <message>
         <source>Adding AMP ID failed or cancelled by the user</source>

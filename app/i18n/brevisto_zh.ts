@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>AmpMissingNotice</name>
+    <message>
+        <source>The AMP account could not be loaded: {}</source>
+        <translation>无法加载 AMP 钱包：{}</translation>
+    </message>
+</context>
+<context>
     <name>AmpRegister</name>
     <message>
         <source>Adding AMP ID failed or cancelled by the user</source>

@@ -306,7 +306,16 @@ TEST(ReplyLogText, RepresentativeReplies) {
          a->set_script_type(pb::P2WPKH);
          return f;
        },
-       R"({"LoadAddresses":{"account":2,"addresses":[{"address":"c","unconfidential_address":"u","index":3,"is_internal":true,"script_type":1}],"error_msg":null}})"},
+       R"({"LoadAddresses":{"account":2,"addresses":[{"address":"c","unconfidential_address":"u","index":3,"is_internal":true,"script_type":1}],"error_msg":null,"missing_account":null}})"},
+      {"account left out",
+       [] {
+         pb::From f;
+         f.mutable_load_utxos()->set_account(pb::AMP_);
+         f.mutable_load_utxos()->mutable_missing_account()->set_account(pb::AMP_);
+         f.mutable_load_utxos()->mutable_missing_account()->set_reason("the AMP wallet is disconnected");
+         return f;
+       },
+       R"({"LoadUtxos":{"account":2,"utxos":[],"error_msg":null,"missing_account":{"account":2,"reason":"the AMP wallet is disconnected"}}})"},
       {"first-declared default", [] { pb::From f; f.mutable_jade_status(); return f; },
        R"({"JadeStatus":{"status":9}})"},
       {"kept undeclared number",

@@ -19,6 +19,7 @@
 #include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
+#include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/wallet_glue.h"
@@ -273,6 +274,12 @@ TEST(WorkerAmp, LocalRegtestWithoutABackendMakesTheRecordItself) {
     ASSERT_TRUE(eventually([&] { return store->stored().reg_info == local; })) << logs.dump();
     // The second login of the same wallet uses the stored record.
     EXPECT_EQ(logs.count_containing("try register..."), 1u) << logs.dump();
+    // No backend, no AMP account: a list leaves nothing out.
+    To all;
+    all.mutable_load_transactions();
+    w.send_ui(all);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadTransactions).empty(); })) << logs.dump();
+    EXPECT_FALSE(w.posts_of(From::kLoadTransactions).back().load_transactions().has_missing_account());
     w.stop();
   }
 
@@ -448,6 +455,125 @@ TEST(WorkerAmp, AProxyChangeRestartsTheAmpSessionThroughTheProxy) {
   };
   ASSERT_TRUE(eventually(synced_after_new_login)) << logs.dump();
   EXPECT_EQ(backend.server().handshakes() - handshakes, static_cast<std::size_t>(relayed()));
+}
+
+// Every connection to the AMP backend goes through the proxy in force when
+// it is made: a pending registration's attempts and retries and the session
+// its success opens. A new proxy stops an attempt held on the old one and
+// makes it again at once. The backend's name reaches a proxy unresolved.
+TEST(WorkerAmp, AmpConnectionsFollowTheProxyInForce) {
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  constexpr int kDirect = -1;
+  struct Case {
+    const char* name;
+    int at_login;  // the relay in force (kDirect: none)
+    int after;
+  };
+  const Case cases[] = {{"off, then on", kDirect, 0}, {"on, then another", 0, 1}, {"on, then off", 0, kDirect}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptureLogger logs;
+    auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+    ASSERT_TRUE(chain);
+    brevisto_testing::electrum::Server electrum(std::move(*chain));
+    AmpBackend backend;
+    auto& peer = backend.server();
+    peer.set_accept_mode(brevisto_testing::ws::AcceptMode::HoldTcp);
+    auto profile = backend.profile();
+    profile.clearnet_url = std::regex_replace(profile.clearnet_url, std::regex("127\\.0\\.0\\.1"), "localhost");
+    ProfileOverride override_profile(profile);
+    auto amp_clock = std::make_shared<brevisto_common::ws::ManualClock>();
+    brevisto_testing::electrum::Socks5Relay relays[2];
+    const std::string backend_name = fmt::format("localhost:{}", peer.port());
+    auto via = [&](int relay) { return static_cast<std::size_t>(std::ranges::count(relays[relay].requests(), backend_name)); };
+    auto proxy_settings = [&](int relay) {
+      To to;
+      auto* settings = to.mutable_proxy_settings();
+      if (relay != kDirect) {
+        settings->mutable_proxy()->set_host("127.0.0.1");
+        settings->mutable_proxy()->set_port(relays[relay].port());
+      }
+      return to;
+    };
+
+    WorkerHarness w;
+    w.amp_clock = amp_clock;
+    w.real_clock = true;
+    w.connect_succeeds(false);
+    w.start(brevisto_types::Env::LocalRegtest);
+    w.send_ui(proxy_settings(c.at_login));
+    w.use_electrum(electrum.port());
+    w.login_phrase(mnemonic);
+    // The first attempt is held by the backend.
+    ASSERT_TRUE(peer.wait_tcp(1)) << logs.dump();
+    EXPECT_EQ(c.at_login == kDirect ? 0u : via(c.at_login), c.at_login == kDirect ? 0u : 1u);
+    const std::size_t tcp = peer.tcp_accepted();
+    const std::size_t relayed[2] = {via(0), via(1)};
+
+    w.send_ui(proxy_settings(c.after));
+    // Made again at once through the new proxy, and held again.
+    ASSERT_TRUE(peer.wait_tcp(tcp + 1)) << logs.dump();
+    // The backend answers from now on: the held attempt times out, the
+    // retry registers and the session opened then logs in and syncs.
+    peer.set_accept_mode(brevisto_testing::ws::AcceptMode::Accept);
+    amp_clock->advance(31s);
+    ASSERT_TRUE(eventually([&] { return w.store->stored().reg_info.has_value(); })) << logs.dump();
+    auto session = [&](bool connected) {
+      bool yes = false;
+      w.on_worker([&](WorkerData& data) { yes = amp_session_of(data) && (!connected || data.amp_connected); });
+      return yes;
+    };
+    ASSERT_TRUE(eventually([&] { return session(false); })) << logs.dump();
+    amp_clock->advance(2s);  // past the session's first back-off sleep
+    ASSERT_TRUE(eventually([&] { return session(true); })) << logs.dump();
+    EXPECT_GE(logs.count_containing("AMP registration failed: protocol error: connection timeout"), 1u);
+
+    const std::size_t made = peer.tcp_accepted() - tcp;
+    EXPECT_GE(made, 3u);  // the attempt made again, its retry, the session
+    for (int relay : {0, 1}) {
+      EXPECT_EQ(via(relay) - relayed[relay], relay == c.after ? made : 0u) << "relay " << relay << "\n" << logs.dump();
+    }
+    w.stop();
+  }
+}
+
+// A network change while a refused registration waits for its next attempt
+// (the change starts the sessions again and cancels the wallet's retry
+// timer) does not strand it: the attempt is made on the new settings, and
+// the account is registered once the backend takes it.
+TEST(WorkerAmp, ANetworkChangeKeepsAPendingRegistrationGoing) {
+  CaptureLogger logs;
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(*chain);
+  brevisto_testing::electrum::Server other_electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  backend.fail_always("com.greenaddress.login.register", brevisto_testing::amp::Fault::ErrorWithArgs);
+  WorkerHarness w;
+  start_and_login(w, electrum.port(), mnemonic);
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("AMP registration failed") >= 1; })) << logs.dump();
+  backend.fail_always("com.greenaddress.login.register", brevisto_testing::amp::Fault::None);
+  // The change comes while the registration waits for its timer.
+  To network;
+  auto* custom = network.mutable_network_settings()->mutable_custom();
+  custom->set_host("127.0.0.1");
+  custom->set_port(other_electrum.port());
+  custom->set_use_tls(false);
+  bool changed = false;
+  ASSERT_TRUE(eventually([&] {
+    w.on_worker([&](WorkerData& data) {
+      const auto* wallet = loaded_wallet_state(data);
+      if (!wallet || !wallet->amp_registration || wallet->amp_registration->running) return;
+      handle_ui_message(data, network);
+      changed = true;
+    });
+    return changed;
+  })) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return w.store->stored().reg_info.has_value(); })) << logs.dump();
+  EXPECT_TRUE(backend.registered());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
 }
 
 // The app deletes a wallet by logging out: the wallet's stores, its AMP
@@ -1074,6 +1200,11 @@ TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
   const auto listed = w.posts_of(From::kLoadTransactions).back().load_transactions();
   EXPECT_FALSE(listed.has_error_msg()) << listed.error_msg();
   EXPECT_EQ(listed.txs_size(), static_cast<int>(chain_fixture_json("wallet.json")["transactions"].size()));
+  // Each list that leaves the AMP account out says so, and why.
+  auto says_amp_missing = [](const brevisto::proto::MissingAccount& missing) {
+    return missing.account() == brevisto::proto::AMP_ && missing.reason() == "the AMP wallet is disconnected";
+  };
+  EXPECT_TRUE(says_amp_missing(listed.missing_account())) << listed.DebugString();
   // Nor does it fail the AMP account's address and output lists: they are
   // empty while the account cannot be reached, so the app's addresses tab
   // shows the regular account's.
@@ -1093,6 +1224,8 @@ TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
   EXPECT_FALSE(addresses.has_error_msg()) << addresses.error_msg();
   EXPECT_EQ(addresses.account(), brevisto::proto::AMP_);
   EXPECT_EQ(addresses.addresses_size(), 0);
+  EXPECT_TRUE(says_amp_missing(utxos.missing_account())) << utxos.DebugString();
+  EXPECT_TRUE(says_amp_missing(addresses.missing_account())) << addresses.DebugString();
   // The registration reaches the backend, which holds it.
   ASSERT_TRUE(backend.server().wait_tcp(1)) << logs.dump();
   EXPECT_EQ(logs.count_containing("AMP registration failed"), 0u) << logs.dump();

@@ -177,7 +177,8 @@ TEST(ConnectionCheck, HintWhileDownRestartAfterAFailedPing) {
   }
 }
 
-// A setting that cannot be used blocks every connection, with a message;
+// A setting that cannot be used blocks every connection, with a message
+// told once per reason (even when the proxy stays the refused one);
 // an IPv6 literal is usable; the same setting again restarts nothing.
 TEST(ProxySettings, AnUnusableSettingBlocksAndARepeatRestartsNothing) {
   ::unsetenv("SOCKS_SERVER");
@@ -200,14 +201,25 @@ TEST(ProxySettings, AnUnusableSettingBlocksAndARepeatRestartsNothing) {
       // The app's address for an incomplete setting, which it shows itself.
       {"0.0.0.0", 0, "0.0.0.0:0", "", true},
       {"127.0.0.1", 0, "0.0.0.0:0", "", false},
+      // Switched on from direct the app sends its no-traffic address first:
+      // a name that does not resolve then changes no proxy but is told, once.
+      {"", 0, "", "", true},
+      {"0.0.0.0", 0, "0.0.0.0:0", "", true},
+      {"no-such-proxy.invalid", 9050, "0.0.0.0:0",
+       "invalid proxy address: no-such-proxy.invalid:9050: failed to resolve host: ", false},
+      {"no-such-proxy.invalid", 9050, "0.0.0.0:0", "", false},
+      {"other-proxy.invalid", 9050, "0.0.0.0:0", "invalid proxy address: other-proxy.invalid:9050: ", false},
   };
   for (const auto& c : cases) {
     w.clear_commands();
     const std::size_t shown_before = w.posts_of(brevisto::proto::From::kShowMessage).size();
-    w.on_worker([&](WorkerData& data) { apply_proxy_settings(data, std::make_pair(c.host, c.port)); });
+    // An empty host: the app's settings without a proxy.
     w.on_worker([&](WorkerData& data) {
-      ASSERT_TRUE(data.proxy.has_value()) << c.host;
-      EXPECT_EQ(data.proxy->address.to_string(), c.proxy) << c.host;
+      apply_proxy_settings(data, c.host.empty() ? std::nullopt : std::make_optional(std::make_pair(c.host, c.port)));
+    });
+    w.on_worker([&](WorkerData& data) {
+      ASSERT_EQ(data.proxy.has_value(), !c.proxy.empty()) << c.host;
+      if (data.proxy) EXPECT_EQ(data.proxy->address.to_string(), c.proxy) << c.host;
       EXPECT_EQ(server_choice(data).proxy, data.proxy) << c.host;
     });
     std::size_t restarts = 0;

@@ -361,8 +361,9 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
     return start_watch_only_amp(data, jade, master_blinding_key, *data.settings.reg_info, wallet);
   }
   WalletState::PendingAmpRegistration pending;
-  pending.attempt = [env = data.env, proxy = data.proxy, jade, profile, master_blinding_key, native, nested,
-                     fingerprint, clock = data.amp_clock](std::stop_token stop) {
+  pending.attempt = [env = data.env, jade, profile, master_blinding_key, native, nested, fingerprint,
+                     clock = data.amp_clock](const std::optional<brevisto_types::ProxyAddress>& proxy,
+                                             std::stop_token stop) {
     return register_jade_amp(env, proxy, jade, profile, master_blinding_key, native, nested, fingerprint,
                              std::move(stop), clock);
   };

@@ -306,16 +306,21 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
     if (unusable.empty()) unusable = "no usable proxy address";
     next = refused_proxy();
   }
+  // A new reason is told even when the proxy stays the refused address:
+  // the app leaves direct connections through its no-traffic address, so a
+  // name that does not resolve, sent next, changes no proxy here.
+  const bool new_problem = unusable != data.proxy_problem;
+  data.proxy_problem = unusable;
+  if (new_problem && !unusable.empty()) {
+    const std::string text = fmt::format("{}: no connection is made until a usable proxy is set", unusable);
+    log::warn(kServerRequestsTarget, "{}", text);
+    if (tell_app) show_message(data, text);
+  }
   const bool first_choice = !data.proxy_chosen;
   data.proxy_chosen = true;
   if (next == data.proxy) {
     if (first_choice) connect_server(data);
     return false;
-  }
-  if (!unusable.empty()) {
-    const std::string text = fmt::format("{}: no connection is made until a usable proxy is set", unusable);
-    log::warn(kServerRequestsTarget, "{}", text);
-    if (tell_app) show_message(data, text);
   }
   log::debug(kServerRequestsTarget, "new proxy: {}", brevisto_types::debug_string(next));
   data.proxy = next;

@@ -340,6 +340,18 @@ bool amp_account_unreachable(WorkerData& data, std::string_view error) {
   return state_of(data) && (!amp_session_of(data) || error == kAmpDisconnected);
 }
 
+// What a list's reply says of an AMP account it leaves out; nothing when the
+// wallet has no AMP account at all (no backend on its network).
+std::optional<brevisto::proto::MissingAccount> amp_missing(WorkerData& data) {
+  const WalletState* state = state_of(data);
+  if (!state || (!amp_session_of(data) && !state->amp_registration)) return std::nullopt;
+  if (brevisto_amp::amp_endpoint(amp_backend_profile(data.env), data.proxy).empty()) return std::nullopt;
+  brevisto::proto::MissingAccount missing;
+  missing.set_account(brevisto::proto::AMP_);
+  missing.set_reason(std::string(kAmpDisconnected));
+  return missing;
+}
+
 // The AMP account's issued addresses, pointer 0 up to the highest.
 void load_amp_addresses(WorkerData& data) {
   From msg;
@@ -352,6 +364,7 @@ void load_amp_addresses(WorkerData& data) {
     // Like its transactions: an AMP account the wallet cannot reach yet
     // lists nothing, and the regular account's list stands alone.
     log::warn(kWalletGlueTarget, "AMP addresses left out: {}", amp ? addresses.error() : "no AMP session");
+    if (auto missing = amp_missing(data)) *out->mutable_missing_account() = std::move(*missing);
   } else if (!addresses) {
     log::error(kWalletGlueTarget, "loading addresses failed: {}", addresses.error());
     out->set_error_msg(addresses.error());
@@ -424,11 +437,14 @@ void schedule_amp_registration(WorkerData& data, WalletState::PendingAmpRegistra
 
 // The result of one attempt, for the wallet it was made for if that is
 // still the loaded one.
-void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bound,
+void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bound, std::uint64_t attempt,
                          std::expected<RegInfo, std::string> result) {
   auto wallet = bound.lock();
   if (!wallet || wallet.get() != state_of(data) || !wallet->amp_registration) return;
   auto& pending = *wallet->amp_registration;
+  // An attempt that a newer one replaced (on a new proxy) failed before it
+  // heard so: the newer one goes on. Its success still counts.
+  if (attempt != pending.attempts && !result) return;
   pending.running = false;
   if (!result) {
     log::error(kWalletGlueTarget, "AMP registration failed: {}", result.error());
@@ -455,15 +471,31 @@ namespace {
 void run_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet) {
   auto& pending = *wallet->amp_registration;
   pending.running = true;
+  pending.proxy = data.proxy;
+  const std::uint64_t number = ++pending.attempts;
   std::weak_ptr<WalletState> bound = wallet;
-  // The previous attempt has posted its result, so its thread is done.
-  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt](std::stop_token stop) {
-    auto result = attempt(stop);
+  // An attempt still under way is asked to stop and joined first (its
+  // waits end at once).
+  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt, proxy = data.proxy,
+                                 number](std::stop_token stop) {
+    auto result = attempt(proxy, stop);
     if (stop.stop_requested()) return;
-    (void)sender.send(HelperJob{[bound, result = std::move(result)](WorkerData& d) mutable {
-      on_amp_registration(d, bound, std::move(result));
+    (void)sender.send(HelperJob{[bound, number, result = std::move(result)](WorkerData& d) mutable {
+      on_amp_registration(d, bound, number, std::move(result));
     }});
   });
+}
+
+// After new network or proxy settings, which cancelled the retry timer: a
+// registration waiting for its next attempt makes it now, and one under
+// way through another proxy is made again through the one in force.
+void rearm_amp_registration(WorkerData& data) {
+  WalletState* wallet = state_of(data);
+  if (!wallet || !wallet->amp_registration) return;
+  auto& pending = *wallet->amp_registration;
+  if (pending.running && pending.proxy == data.proxy) return;
+  pending.retry.reset();
+  run_amp_registration(data, data.wallet_data->state);
 }
 
 }  // namespace
@@ -686,6 +718,7 @@ void load_utxos_request(WorkerData& data, Account account) {
                        : std::expected<std::vector<WalletUtxo>, std::string>(std::unexpected(session.error()));
   if (!utxos && account == brevisto::proto::AMP_ && amp_account_unreachable(data, utxos.error())) {
     log::warn(kWalletGlueTarget, "AMP unspent outputs left out: {}", utxos.error());
+    if (auto missing = amp_missing(data)) *out->mutable_missing_account() = std::move(*missing);
     send_to_app(data.app_sender, std::move(msg));
     return;
   }
@@ -755,11 +788,14 @@ void load_transactions_request(WorkerData& data) {
   std::vector<std::vector<WalletTx>> lists;
   std::optional<std::string> error;
   std::uint32_t tip = chain_tip(*state);
+  // The reply says so when the AMP account is left out.
+  bool amp_left_out = !amp_session_of(data);
   for (auto& [account, load] : loads) {
     auto txs = load.get();
     if (!txs) {
       if (account == brevisto::proto::AMP_ && txs.error() == kAmpDisconnected) {
         log::warn(kWalletGlueTarget, "AMP transactions left out: {}", txs.error());
+        amp_left_out = true;
       } else if (!error) {
         error = std::move(txs.error());
       }
@@ -781,6 +817,7 @@ void load_transactions_request(WorkerData& data) {
   }
   ensure_assets_known(data, assets);
   for (const auto& tx : merged) *out->add_txs() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+  if (auto missing = amp_left_out ? amp_missing(data) : std::nullopt) *out->mutable_missing_account() = std::move(*missing);
   send_to_app(data.app_sender, std::move(msg));
 }
 
@@ -841,8 +878,9 @@ bool register_phrase_amp(WorkerData& data, const AmpStartParams& params, const s
   if (!signer) return false;  // the session's start reports the phrase
   auto shared = std::make_shared<const brevisto_amp::SwSigner>(std::move(*signer));
   WalletState::PendingAmpRegistration pending;
-  pending.attempt = [shared, proxy = params.proxy, profile = params.profile, key = *shared->master_blinding_key(),
-                     clock = data.amp_clock](std::stop_token stop) {
+  pending.attempt = [shared, profile = params.profile, key = *shared->master_blinding_key(),
+                     clock = data.amp_clock](const std::optional<brevisto_types::ProxyAddress>& proxy,
+                                             std::stop_token stop) {
     return register_amp_account(shared, proxy, profile, key, std::move(stop), clock);
   };
   start_amp_registration(data, wallet, std::move(pending));
@@ -883,7 +921,11 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
   if (register_phrase_amp(data, params, wallet)) {
     wallet->amp_registration->registered = [params](WorkerData& d, const RegInfo&,
                                                     const std::shared_ptr<WalletState>& w) {
-      if (auto session = open_phrase_amp_session(d, params, w)) d.wallet_data->amp_session = std::move(session);
+      // On the proxy and app state of now, not of the login.
+      AmpStartParams now = params;
+      now.proxy = d.proxy;
+      now.app_active = d.app_active;
+      if (auto session = open_phrase_amp_session(d, std::move(now), w)) d.wallet_data->amp_session = std::move(session);
     };
     return nullptr;
   }
@@ -1037,6 +1079,7 @@ void restart_wallet_sessions(WorkerData& data) {
   state->kit_retry.reset();
   data.timers.cancel(TimerKind::RestartWalletSession);
   start_pending_kit(data);
+  rearm_amp_registration(data);
   log::debug(kWalletGlueTarget, "wallet sessions restarted");
 }
 

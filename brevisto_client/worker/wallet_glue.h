@@ -3,6 +3,7 @@
 // session at login, syncs and transaction loads on job threads whose
 // results come back as account jobs, and the app's wallet requests.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -17,6 +18,7 @@
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
 #include "brevisto_jade/jade_mng.h"
+#include "brevisto_types/proxy.h"
 #include "brevisto_types/retry_delay.h"
 
 namespace brevisto_client::worker {
@@ -69,15 +71,22 @@ struct WalletState {
   // and a failed one is tried again with a back-off. The thread is asked
   // to stop and joined when the wallet goes.
   struct PendingAmpRegistration {
-    // One registration with the backend; runs on the helper thread and
-    // gives up at once when its stop is requested.
-    std::function<std::expected<RegInfo, std::string>(std::stop_token)> attempt;
+    // One registration with the backend through the proxy in force when it
+    // starts; runs on the helper thread and gives up at once when its stop
+    // is requested.
+    std::function<std::expected<RegInfo, std::string>(const std::optional<brevisto_types::ProxyAddress>&,
+                                                      std::stop_token)>
+        attempt;
     // What a success brings on the worker thread once the record is stored
     // (the AMP session of a Jade wallet).
     std::function<void(WorkerData&, const RegInfo&, const std::shared_ptr<WalletState>&)> registered;
     brevisto_types::RetryDelay retry;
     Clock::Instant due{};
     bool running = false;
+    // The proxy of the attempt under way, and the number of the newest
+    // attempt: a failure of an earlier one is old news.
+    std::optional<brevisto_types::ProxyAddress> proxy;
+    std::uint64_t attempts = 0;
     std::jthread thread;
   };
   std::optional<PendingAmpRegistration> amp_registration;

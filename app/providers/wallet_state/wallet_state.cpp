@@ -276,10 +276,22 @@ std::map<std::string, pb::Asset> WalletState::assetMap() const {
   return out;
 }
 
+template <typename Reply>
+void WalletState::note_amp_missing(const Reply& reply) {
+  if (!reply.error_msg().empty()) return;
+  const bool missing = reply.has_missing_account() && reply.missing_account().account() == pb::AMP_;
+  std::string next = missing ? reply.missing_account().reason() : std::string();
+  if (next == amp_missing_) return;
+  amp_missing_ = std::move(next);
+  touch();
+}
+
 void WalletState::on_reply(const pb::From& from) {
   switch (from.msg_case()) {
+    case pb::From::kLoadTransactions: note_amp_missing(from.load_transactions()); break;
     case pb::From::kLoadUtxos: {
       const auto& m = from.load_utxos();
+      if (m.account() == pb::AMP_) note_amp_missing(m);
       if (m.has_error_msg()) {
         utxos_failed_.insert(m.account());
         touch();
@@ -304,6 +316,7 @@ void WalletState::on_reply(const pb::From& from) {
     }
     case pb::From::kLoadAddresses: {
       const auto& m = from.load_addresses();
+      if (m.account() == pb::AMP_) note_amp_missing(m);
       if (!m.error_msg().empty()) {
         addresses_failed_.insert(m.account());
         touch();

@@ -87,6 +87,12 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QVariantList inputTotals READ inputTotals NOTIFY changed)
   Q_PROPERTY(QString policyAssetId READ policyAssetId NOTIFY changed)
   Q_PROPERTY(QObject* transactions READ transactions_object CONSTANT)
+  // The library's reason why the last transaction, address or output list
+  // left the AMP account out (the rest of the list stands); empty while
+  // those lists hold it.
+  Q_PROPERTY(QString ampMissing READ ampMissing NOTIFY changed)
+  // The same while coin control offers the AMP wallet's outputs.
+  Q_PROPERTY(QString inputsAmpMissing READ inputsAmpMissing NOTIFY changed)
   // "empty", "loading" or "error".
   Q_PROPERTY(QString loadState READ loadStateName NOTIFY changed)
   Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
@@ -318,6 +324,8 @@ class WalletState : public QObject, public bw::WalletServices {
   QString policyAssetId() const { return QString::fromStdString(policy_); }
   QString loadStateName() const { return QString::fromStdString(txs_.loadState->variant_name()); }
   QString loadError() const { return QString::fromStdString(txs_.loadState->errorMsg); }
+  QString ampMissing() const { return QString::fromStdString(amp_missing_); }
+  QString inputsAmpMissing() const { return inputs_wallet_ == pb::AMP_ ? ampMissing() : QString(); }
   QVariantMap currentTx() const;
   bool syncComplete() const;
   QString electrumError() const;
@@ -580,6 +588,10 @@ class WalletState : public QObject, public bw::WalletServices {
   int selected_account_ = pb::REG;
   // Per account: which loads answered with their lists, which with an error.
   std::set<int> addresses_loaded_, utxos_loaded_, addresses_failed_, utxos_failed_;
+  std::string amp_missing_;
+  // Keeps what a list's answer says of the AMP account.
+  template <typename Reply>
+  void note_amp_missing(const Reply& reply);
   int addresses_wallet_ = 0, addresses_type_ = 0;
   bool addresses_show_all_ = false;
   int inputs_wallet_ = pb::REG;

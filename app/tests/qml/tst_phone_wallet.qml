@@ -784,4 +784,25 @@ TestCase {
         save("payment_amount_amp")
         App.pageStatus.setStatus("registered")
     }
+
+    // A history that leaves out the AMP account the library cannot reach
+    // says so above its rows, in the library's words, until a whole list.
+    // Runs last: its list replaces the history the other cases build.
+    function test_zzzzzz_history_says_an_amp_account_left_out() {
+        const reason = "the AMP wallet is disconnected"
+        App.pageStatus.setStatus("transactions")
+        item("screen:Transactions")
+        verify(driver.post('load_transactions { txs { id: "m1" created_at: ' + (Date.now() - 3600000) + ' tx { txid: "m1" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: 25000000 } } } missing_account { account: AMP_ reason: "' + reason + '" } }'))
+        const notice = item("ampMissingNotice")
+        tryVerify(() => notice.visible)
+        compare(notice.text, qsTranslate("AmpMissingNotice", "The AMP account could not be loaded: {}").replace("{}", reason))
+        const list = item("txList")
+        tryVerify(() => list.count > 0)
+        verify(list.mapToItem(null, 0, 0).y >= notice.mapToItem(null, 0, notice.height).y, "the notice stands above the list")
+        verify(notice.mapToItem(null, notice.width, 0).x <= window.width, "the notice fits the window")
+        save("history_amp_missing")
+        verify(driver.post('load_transactions { txs { id: "m1" created_at: ' + (Date.now() - 3600000) + ' tx { txid: "m1" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: 25000000 } } } }'))
+        tryVerify(() => !notice.visible)
+        App.pageStatus.setStatus("registered")
+    }
 }

@@ -1271,6 +1271,59 @@ TestCase {
         verify(findChild(page, "addressList").visible)
     }
 
+    // A list that leaves out the AMP account the library cannot reach says
+    // so above the regular account's rows, in the library's words; a whole
+    // list lets the notice go.
+    function test_7c_an_amp_account_left_out_is_said_above_the_lists() {
+        const reason = "the AMP wallet is disconnected"
+        const missing = ' missing_account { account: AMP_ reason: "' + reason + '" }'
+        const said = qsTranslate("AmpMissingNotice", "The AMP account could not be loaded: {}").replace("{}", reason)
+        showPage("DAddressesPage.qml")
+        tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
+        verify(driver.post('load_addresses { account: AMP_' + missing + ' }'))
+        verify(driver.post('load_utxos { account: AMP_' + missing + ' }'))
+        const notice = findChild(page, "ampMissingNotice")
+        tryVerify(() => notice.visible)
+        compare(notice.text, said)
+        tryCompare(findChild(page, "addressList"), "count", 1)
+        verify(findChild(page, "addressList").mapToItem(null, 0, 0).y >= notice.mapToItem(null, 0, notice.height).y,
+               "the notice stands above the table")
+        saveBoth("wallet-addresses-amp-missing")
+        verify(driver.post('load_addresses { account: AMP_ }'))
+        tryVerify(() => !notice.visible)
+
+        showPage("DTxHistoryPage.qml")
+        verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + missing + " }"))
+        const above = findChild(page, "ampMissingNotice")
+        tryVerify(() => above.visible)
+        compare(above.text, said)
+        tryVerify(() => item("txHistoryRow0") !== null)
+        save("wallet-history-amp-missing")
+        verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
+        tryVerify(() => !above.visible)
+
+        // Coin control says it while it offers the AMP wallet's outputs.
+        App.walletState.openDialog("DSelectInputsPopup")
+        tryVerify(() => item("dSelectInputsDialog") !== null)
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
+        verify(driver.post('load_addresses { account: AMP_' + missing + ' }'))
+        verify(driver.post('load_utxos { account: AMP_' + missing + ' }'))
+        const inputs = findChild(item("dSelectInputsDialog"), "ampMissingNotice")
+        verify(inputs !== null)
+        verify(!inputs.visible, "hidden while the regular wallet is offered")
+        App.walletState.setInputsWallet(2)
+        tryVerify(() => inputs.visible)
+        compare(inputs.text, said)
+        save("wallet-select-inputs-amp-missing")
+        App.walletState.setInputsWallet(1)
+        closeDialogs()
+        verify(driver.post('load_addresses { account: AMP_ }'))
+        tryCompare(App.walletState, "ampMissing", "")
+    }
+
     // A line above the first row only; the list is back at the place it
     // was left when the tab is built again.
     function test_7b_addresses_keep_their_place() {

@@ -83,6 +83,7 @@ FocusScope {
         anchors.rightMargin: Theme.gapM
         anchors.topMargin: Theme.gapL - 1
         spacing: Theme.gapM
+        AmpMissingNotice { reason: page.ws.ampMissing; Layout.fillWidth: true }
         // The table's head; the spinner or the error stand in the table's place.
         Cells {
             Layout.fillWidth: true

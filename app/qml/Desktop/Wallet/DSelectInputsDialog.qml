@@ -101,6 +101,12 @@ WalletDialogFrame {
                     }
                 }
                 DPopupSeparator { Layout.fillWidth: true; Layout.topMargin: Theme.inputsHeaderGap }
+                // The AMP wallet's outputs are offered but could not be listed.
+                AmpMissingNotice {
+                    reason: dialog.ws.inputsAmpMissing
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.gapS
+                }
             }
             Item {
                 id: listBox

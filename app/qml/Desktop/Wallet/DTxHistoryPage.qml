@@ -49,6 +49,12 @@ FocusScope {
             Item { Layout.fillWidth: true }
             ConnectionNotice { id: connection; objectName: "txHistoryConnecting" }
         }
+        AmpMissingNotice {
+            reason: page.ws.ampMissing
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.txHistoryInset
+            Layout.rightMargin: Theme.txHistoryInset
+        }
         TxTable {
             objectName: "txHistory"
             Layout.fillWidth: true

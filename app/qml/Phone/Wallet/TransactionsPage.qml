@@ -61,12 +61,22 @@ BreVistoScaffold {
         color: Theme.warningOrange
         font.pixelSize: Theme.text13
     }
+    AmpMissingNotice {
+        id: ampNotice
+        reason: page.wallet.ampMissing
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: syncNotice.bottom
+        anchors.leftMargin: sizes.sideMargin
+        anchors.rightMargin: sizes.sideMargin
+        height: visible ? implicitHeight + Theme.gapS : 0
+    }
     ListView {
         id: list
         objectName: "txList"
         ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
-        anchors.topMargin: syncNotice.height
+        anchors.topMargin: syncNotice.height + ampNotice.height
         anchors.leftMargin: sizes.sideMargin
         anchors.rightMargin: sizes.sideMargin
         clip: true
@@ -129,7 +139,7 @@ BreVistoScaffold {
     Column {
         objectName: "txPlaceholders"
         anchors.fill: parent
-        anchors.topMargin: syncNotice.height
+        anchors.topMargin: syncNotice.height + ampNotice.height
         anchors.leftMargin: sizes.sideMargin
         anchors.rightMargin: sizes.sideMargin
         spacing: 10
