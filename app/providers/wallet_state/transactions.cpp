@@ -580,7 +580,13 @@ std::vector<pb::TransItem> Transactions::allNewSorted() const {
 }
 
 std::vector<pb::TransItem> Transactions::unconfirmedItems() const {
-  std::vector<pb::TransItem> out = updated_;
+  // The map's unconfirmed transactions, as the history lists them: an
+  // update carries only the transactions short of final, and an update that
+  // changes nothing in the map tells no view.
+  std::vector<pb::TransItem> out;
+  for (const auto& i : allTxs->values()) {
+    if (unconfirmed(i)) out.push_back(i);
+  }
   for (const auto& p : peg_items_) {
     if (p.has_confs() || p.peg().has_txid_recv()) continue;
     const bool listed = std::any_of(out.begin(), out.end(), [&](const auto& i) {

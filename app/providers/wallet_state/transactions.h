@@ -186,8 +186,8 @@ class Transactions {
   // Derived lists, computed on demand from the current values.
   std::vector<pb::TransItem> allSorted() const;
   std::vector<pb::TransItem> allNewSorted() const;
-  // The updated items and the pegs still waiting for their receiving
-  // transaction, newest first.
+  // The unconfirmed transactions of the map and the pegs still waiting for
+  // their receiving transaction, newest first.
   std::vector<pb::TransItem> unconfirmedItems() const;
   std::vector<TxItem> distinct() const;
   std::map<std::string, std::vector<TxItem>> byAsset(const std::string& policyAssetId) const;

@@ -267,6 +267,12 @@ class WalletState : public QObject, public bw::WalletServices {
   // the unconfirmed list.
   void setPegItems(std::vector<pb::TransItem> items);
   TxListModel& tx_model() { return tx_model_; }
+  // The language both transaction lists are written in (the history and
+  // the unconfirmed panel).
+  void set_date_locale(const QLocale& locale) {
+    tx_model_.set_date_locale(locale);
+    unconfirmed_model_.set_date_locale(locale);
+  }
   TxListModel& unconfirmed_model() { return unconfirmed_model_; }
   const OutputsReader& outputs_reader() const { return reader_; }
   Outputs outputs_to_send() const;

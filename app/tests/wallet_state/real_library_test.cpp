@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace app::providers::wallet_state {
 namespace {
@@ -203,6 +205,38 @@ TEST(WalletStateRealLibrary, AnUnconfirmedPaymentThatVanishesLeavesTheList) {
   ASSERT_TRUE(until([&] { return state.balances().total(test_support::RealLibraryPeers::policy()) == 0; }));
   EXPECT_TRUE(until([&] { return state.loadStateName() == "empty"; }));
   EXPECT_EQ(loads - before, 1);
+}
+
+// The fixture's two mempool transactions (a receipt of two assets and a
+// payment) are in the home's panel as the history shows them.
+TEST(WalletStateRealLibrary, TheUnconfirmedPanelListsWhatTheHistoryLists) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  test_support::RealLibraryPeers peers;
+  test_support::RealWallet real(peers.electrum.port(), "wallet_state_unconfirmed");
+  auto& state = real.ws;
+  w::MarketServices market;
+  ASSERT_TRUE(real.start(market));
+  ASSERT_TRUE(real.login_fixture());
+  ASSERT_TRUE(until([&] { return real.synced; }));
+  state.showHistory();
+  const auto rows = [](TxListModel& m, bool pending_only) {
+    std::map<std::string, std::string> out;
+    for (int r = 0; r < m.count(); ++r) {
+      if (pending_only && m.data(m.index(r), TxListModel::ConfirmedRole).toBool()) continue;
+      out[m.txidAt(r).toStdString()] = m.data(m.index(r), TxListModel::SentRole).toString().toStdString() + "|" +
+                                       m.data(m.index(r), TxListModel::RecvRole).toString().toStdString();
+    }
+    return out;
+  };
+  ASSERT_TRUE(until([&] { return state.loadStateName() == "empty" && rows(state.tx_model(), true).size() == 2; }));
+  EXPECT_TRUE(until([&] { return rows(state.unconfirmed_model(), false) == rows(state.tx_model(), true); }))
+      << state.unconfirmed_model().count() << " rows in the panel";
+  std::vector<std::string> cells;
+  for (const auto& [txid, text] : rows(state.unconfirmed_model(), false)) cells.push_back(text);
+  std::sort(cells.begin(), cells.end());
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[1], "|Multiple outputs");
+  EXPECT_TRUE(cells[0].starts_with("0.3")) << cells[0];
 }
 
 }  // namespace

@@ -1358,12 +1358,46 @@ TEST_F(WalletStateTest, UnconfirmedListHoldsTheUpdatedItems) {
   reply(removed);
   ASSERT_EQ(model->count(), 1);
   EXPECT_EQ(model->txidAt(0), "u1");
-  // A newer list replaces the old one.
+  // A newer list that no longer holds u1: it stays until the full list
+  // brings its final form.
   *updated.mutable_updated_txs()->mutable_items(0) = tx("u3", 3000, {{kPolicy, 1}}, 0, false);
   updated.mutable_updated_txs()->mutable_items()->DeleteSubrange(1, 1);
   reply(updated);
+  ASSERT_EQ(model->count(), 2);
+  EXPECT_EQ(model->txidAt(0), "u3");
+  ASSERT_EQ(fake.of(pb::To::kLoadTransactions).size(), 1u);
+  loaded({tx("u1", 1000, {{kPolicy, 500}}), tx("u3", 3000, {{kPolicy, 1}}, 0, false)});
   ASSERT_EQ(model->count(), 1);
   EXPECT_EQ(model->txidAt(0), "u3");
+}
+
+// The panel lists every unconfirmed transaction the history lists, in the
+// history's form: an update that brings nothing new to the list, one that
+// leaves a transaction out, and a restored wallet whose list came before
+// any update.
+TEST_F(WalletStateTest, UnconfirmedPanelShowsWhatTheHistoryShows) {
+  const auto receipt = tx("r2", 2000, {{kPolicy, 75000000}, {kUsdt, 1250000000}}, 0, false);
+  const auto payment = tx("s3", 3000, {{kPolicy, -30000250}}, 250, false);
+  loaded({tx("c1", 1000, {{kPolicy, 500}}), receipt, payment});
+  auto& pending = state.unconfirmed_model();
+  const auto rows = [&] {
+    std::vector<std::string> out;
+    for (int r = 0; r < pending.count(); ++r) {
+      out.push_back(pending.txidAt(r).toStdString() + " " +
+                    pending.data(pending.index(r), TxListModel::SentRole).toString().toStdString() + "|" +
+                    pending.data(pending.index(r), TxListModel::RecvRole).toString().toStdString());
+    }
+    return out;
+  };
+  const std::vector<std::string> want{"s3 0.30000000 L-BTC|", "r2 |Multiple outputs"};
+  EXPECT_EQ(rows(), want);
+  // An earlier, partial form of the receipt alone.
+  pb::From updated;
+  *updated.mutable_updated_txs()->add_items() = tx("r2", 2000, {{kUsdt, 1250000000}}, 0, false);
+  reply(updated);
+  *updated.mutable_updated_txs()->mutable_items(0) = receipt;
+  reply(updated);
+  EXPECT_EQ(rows(), want);
 }
 
 TEST_F(WalletStateTest, MemoGoesToTheAccountOfTheTransaction) {
