@@ -153,6 +153,8 @@ MarketState::MarketState(Deps deps, QObject* parent)
     if (page_.accept) on_page_values();
     if (chartShown()) touch();
   });
+  // The balance beside the form ("Balance", "Buying power") follows a swap at once.
+  connect(&deps_.wallet_state.balances_state(), &state::Notifier::changed, this, &MarketState::touch);
 }
 
 MarketState::~MarketState() = default;
@@ -161,6 +163,7 @@ void MarketState::attach(bw::BrevistoWallet* wallet) {
   wallet_ = wallet;
   connect(&wallet->server_connection(), &state::Notifier::changed, this, [this] {
     connected_ = wallet_->server_connection().value();
+    refresh_book();
     touch();
   });
   connected_ = wallet->server_connection().value();
@@ -715,7 +718,9 @@ void MarketState::schedule_book_refresh() {
 
 void MarketState::refresh_book() {
   std::vector<pb::PublicOrder> orders;
-  if (page_.pair) {
+  // The phone shows "Connecting ..." over the book while the server is
+  // away: no stale order stays there to be tapped.
+  if (page_.pair && (connected_ || !phone())) {
     const auto it = page_.book.find(key(*page_.pair));
     if (it != page_.book.end()) orders = it->second;
   }

@@ -262,6 +262,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // --- C++ reads (tests, the bench) ---
   const AssetMap& assets() const { return *assets_; }
   const Balances& balances() const { return *balances_; }
+  // Tells its observers each time the balances change.
+  const state::Notifier& balances_state() const { return balances_; }
   Transactions& txs() { return txs_; }
   // The items of every known peg (the pegs state's); the pending ones join
   // the unconfirmed list.

@@ -1518,6 +1518,17 @@ TEST_F(WalletStateTest, RowLinksCopiedNoticeAndFirstSync) {
   sync.mutable_sync_complete();
   reply(sync);
   EXPECT_TRUE(state.syncComplete());
+  // The next wallet (a deletion and a restore) has not synced yet: its
+  // figures are not shown as if they were.
+  pb::From logout;
+  logout.mutable_logout();
+  reply(logout);
+  EXPECT_FALSE(state.syncComplete());
+  reply(sync);
+  EXPECT_TRUE(state.syncComplete());
+  wallet->deleteWalletAndCleanup();
+  pump();
+  EXPECT_FALSE(state.syncComplete());
 }
 
 TEST_F(WalletStateTest, AddressDetailsListEveryOutput) {
