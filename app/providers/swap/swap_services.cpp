@@ -204,9 +204,12 @@ void install_swap_screens(state::ScreenRegistry& desktop, state::DialogService& 
   desktop.add(QStringLiteral("DPegInOut"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml"));
   dialogs.register_kind(QStringLiteral("DAcceptQuoteErrorDialog"),
                         QStringLiteral("qrc:/Brevisto/Desktop/Swap/DAcceptQuoteErrorDialog.qml"));
-  dialogs.register_kind(QStringLiteral("DFeeRatesDialog"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"));
+  // A tap beside a fee-rate dialog closes it and changes nothing.
+  const QVariantMap dismissible{{QStringLiteral("dismissible"), true}};
+  dialogs.register_kind(QStringLiteral("DFeeRatesDialog"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"),
+                        dismissible);
   dialogs.register_kind(QStringLiteral("DPegOutEditFeeRateDialog"),
-                        QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"));
+                        QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"), dismissible);
   dialogs.register_kind(QStringLiteral("DPegPopup"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DPegDialog.qml"));
 }
 
