@@ -249,6 +249,14 @@ void PegState::clearAmounts() {
 
 void PegState::pegStop() { swapReset(); }
 
+void PegState::depositSent() {
+  // The server reports the peg once it sees the deposit, which may be later
+  // or never: the wait ends with the deposit sent.
+  if (!sent_ || swap_type() != SwapType::pegOut) return;
+  swapReset();
+  clearAmounts();
+}
+
 void PegState::setNetworkError(const std::string& text) {
   // Shown in the app's words where it has them, as in the error popup.
   const auto mapped = map_error_message(text);

@@ -86,6 +86,9 @@ void SwapServices::attach(Attach a) {
   connect(&wallet->client_state(), &state::Notifier::changed, peg_.get(), ready);
   connect(&wallet->server_connection(), &state::Notifier::changed, peg_.get(), ready);
   ready();
+  wallet->replies().subscribe([this, alive = std::weak_ptr<bool>(alive_)](const pb::From& f) {
+    if (!alive.expired() && f.has_send_result() && f.send_result().has_tx_item()) peg_->depositSent();
+  });
 
   if (a.main_frame) {
     auto& hooks = a.main_frame->hooks();

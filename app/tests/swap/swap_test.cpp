@@ -658,6 +658,12 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_EQ(r.recv_addr(), "bc1qpayout");
   EXPECT_TRUE(p.sent());
   EXPECT_FALSE(p.swapEnabled());
+  // The library sent the deposit: the server may report the peg later or
+  // never, and the form is free again once the deposit's details close.
+  reply("send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }");
+  close_top();
+  EXPECT_FALSE(p.sent());
+  EXPECT_EQ(p.sendAmount(), "");
 
   // More than the balance, then a payout that is no bitcoin address: the
   // error dialog says which, and nothing is sent.
