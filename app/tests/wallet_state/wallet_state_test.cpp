@@ -1436,6 +1436,9 @@ TEST_F(WalletStateTest, DetailsPopupShowsTheKindsBlocksAndFollowsTheMap) {
       {{{kUsdt, -1012401}}, false},
       {{{kUsdt, -1000000}, {kPolicy, -250}}, true},
       {{{kUsdt, -1000000}, {kPolicy, -100}}, false},
+      // L-BTC sent with the fee paid in USDt: the 250 is the server's.
+      {{{kPolicy, -30000000}, {kUsdt, -12401}}, false},
+      {{{kPolicy, -30000250}}, true},
   };
   for (const auto& c : fee_cases) {
     loaded({tx("p1", 1500, c.balances, 250)});
