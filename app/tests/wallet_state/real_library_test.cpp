@@ -207,6 +207,30 @@ TEST(WalletStateRealLibrary, AnUnconfirmedPaymentThatVanishesLeavesTheList) {
   EXPECT_EQ(loads - before, 1);
 }
 
+// A wallet restored after a deletion has the built-in server choice again:
+// in a private deployment that names its Electrum server, that is where the
+// wallet's coins are found.
+TEST(WalletStateRealLibrary, TheBuiltInServerOfADeploymentFindsTheCoins) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  struct BuiltInServer : w::SettingsServices {
+    int env() const override { return test_support::kAppLocalTestnet; }
+  } builtin;
+  test_support::RealLibraryPeers peers;
+  ::setenv("BREVISTO_LOCAL_ELECTRUM_SERVER", fmt::format("127.0.0.1:{}", peers.electrum.port()).c_str(), 1);
+  test_support::RealWallet real(peers.electrum.port(), "wallet_state_builtin_server");
+  real.settings_in_use = &builtin;
+  ASSERT_EQ(builtin.settings().settingsNetworkType, w::SettingsNetworkType::brevisto);
+  w::MarketServices market;
+  ASSERT_TRUE(real.start(market));
+  ASSERT_TRUE(real.login_fixture());
+  const bool synced = until([&] { return real.synced; }, 30000);
+  ::unsetenv("BREVISTO_LOCAL_ELECTRUM_SERVER");
+  ASSERT_TRUE(synced) << real.ws.electrumError().toStdString();
+  for (const auto& [asset, amount] : fixture_balances(chain_fixture_json("wallet.json"))) {
+    EXPECT_TRUE(until([&] { return real.ws.balances().total(asset) == amount; }, 10000)) << asset;
+  }
+}
+
 // The fixture's two mempool transactions (a receipt of two assets and a
 // payment) are in the home's panel as the history shows them.
 TEST(WalletStateRealLibrary, TheUnconfirmedPanelListsWhatTheHistoryLists) {
@@ -228,7 +252,14 @@ TEST(WalletStateRealLibrary, TheUnconfirmedPanelListsWhatTheHistoryLists) {
     }
     return out;
   };
-  ASSERT_TRUE(until([&] { return state.loadStateName() == "empty" && rows(state.tx_model(), true).size() == 2; }));
+  // The history's rows once the first scan has found both of the receipt's outputs.
+  const auto receipt_whole = [&] {
+    const auto history = rows(state.tx_model(), true);
+    return std::any_of(history.begin(), history.end(), [](const auto& r) { return r.second == "|Multiple outputs"; });
+  };
+  ASSERT_TRUE(until([&] {
+    return state.loadStateName() == "empty" && rows(state.tx_model(), true).size() == 2 && receipt_whole();
+  }));
   EXPECT_TRUE(until([&] { return rows(state.unconfirmed_model(), false) == rows(state.tx_model(), true); }))
       << state.unconfirmed_model().count() << " rows in the panel";
   std::vector<std::string> cells;
