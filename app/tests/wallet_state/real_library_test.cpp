@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace app::providers::wallet_state {
 namespace {
@@ -232,7 +233,8 @@ TEST(WalletStateRealLibrary, TheBuiltInServerOfADeploymentFindsTheCoins) {
 }
 
 // The fixture's two mempool transactions (a receipt of two assets and a
-// payment) are in the home's panel as the history shows them.
+// payment) are in the home's panel as the history shows them; while the
+// first scan runs the receipt is never shown by one of its two outputs.
 TEST(WalletStateRealLibrary, TheUnconfirmedPanelListsWhatTheHistoryLists) {
   common::utils::FlavorConfig({.isDesktop = true});
   test_support::RealLibraryPeers peers;
@@ -240,6 +242,16 @@ TEST(WalletStateRealLibrary, TheUnconfirmedPanelListsWhatTheHistoryLists) {
   auto& state = real.ws;
   w::MarketServices market;
   ASSERT_TRUE(real.start(market));
+  // The fixture's mempool receipt of L-BTC and FXUSD.
+  const QString receipt = QStringLiteral("81f05d78e4422fa6a18d0fee15b3dee27f7fae4f558e92374034c006e0069203");
+  std::set<std::string> receipt_cells;
+  for (TxListModel* m : {&state.tx_model(), &state.unconfirmed_model()}) {
+    QObject::connect(m, &QAbstractItemModel::modelReset, [m, &receipt, &receipt_cells] {
+      for (int r = 0; r < m->count(); ++r) {
+        if (m->txidAt(r) == receipt) receipt_cells.insert(m->data(m->index(r), TxListModel::RecvRole).toString().toStdString());
+      }
+    });
+  }
   ASSERT_TRUE(real.login_fixture());
   ASSERT_TRUE(until([&] { return real.synced; }));
   state.showHistory();
@@ -268,6 +280,7 @@ TEST(WalletStateRealLibrary, TheUnconfirmedPanelListsWhatTheHistoryLists) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[1], "|Multiple outputs");
   EXPECT_TRUE(cells[0].starts_with("0.3")) << cells[0];
+  EXPECT_EQ(receipt_cells, std::set<std::string>{"Multiple outputs"});
 }
 
 }  // namespace
