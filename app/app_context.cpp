@@ -534,7 +534,7 @@ bool AppContext::setLanguage(const QString& code) {
                              "no font of the language " + code.toStdString() + " is installed");
   }
   // The transaction list's days follow the language too.
-  wallet_services_.tx_model().set_date_locale(providers::wallet_state::date_locale_for(code));
+  wallet_services_.set_date_locale(providers::wallet_state::date_locale_for(code));
   emit languageChanged();
   if (auto* engine = qobject_cast<QQmlEngine*>(parent())) engine->retranslate();
   // The texts these states hand to an open page come from the tables: the

@@ -101,6 +101,39 @@ TEST(LocalDeployment, ValuesChecked) {
     EXPECT_FALSE(r) << (c.policy ? c.policy : "-") << " " << (c.registry ? c.registry : "-") << " "
                     << (c.payjoin ? c.payjoin : "-");
   }
+
+  // Its Electrum server: host and port over TCP.
+  auto electrum = parse_local_deployment(nullptr, nullptr, nullptr, nullptr, "127.0.0.1:40321");
+  ASSERT_TRUE(electrum) << electrum.error();
+  EXPECT_EQ(electrum->electrum, (std::pair<std::string, std::uint16_t>{"127.0.0.1", 40321}));
+  for (const char* bad : {"127.0.0.1", "127.0.0.1:", ":50001", "127.0.0.1:0", "127.0.0.1:65536", "127.0.0.1:5x",
+                          "tcp://127.0.0.1:50001", "user@127.0.0.1:50001"}) {
+    EXPECT_FALSE(parse_local_deployment(nullptr, nullptr, nullptr, nullptr, bad)) << bad;
+  }
+}
+
+// The deployment's Electrum server is what the built-in choice reaches in
+// its local environment; a public environment and a chosen server keep theirs.
+TEST(LocalDeployment, TheBuiltInElectrumChoiceReachesTheDeploymentsServer) {
+  using brevisto_types::Env;
+  using brevisto_types::Network;
+  ::setenv("BREVISTO_LOCAL_ELECTRUM_SERVER", "127.0.0.1:40321", 1);
+  const ElectrumEndpoint own{"127.0.0.1", 40321, false};
+  const ElectrumServerSetting builtin{};
+  ElectrumServerSetting custom{ElectrumServerChoice::Custom, "10.1.2.3", 50001, false};
+
+  apply_local_deployment_from_environment(Env::LocalTestnet);
+  EXPECT_EQ(electrum_endpoint(builtin, Network::LiquidTestnet, electrum_hosts(Env::LocalTestnet)), own);
+  EXPECT_EQ(electrum_endpoint(custom, Network::LiquidTestnet, electrum_hosts(Env::LocalTestnet))->host, "10.1.2.3");
+  EXPECT_NE(electrum_endpoint(builtin, Network::LiquidTestnet, electrum_hosts(Env::Testnet)), own);
+
+  apply_local_deployment_from_environment(Env::Testnet);
+  EXPECT_NE(electrum_endpoint(builtin, Network::LiquidTestnet, electrum_hosts(Env::Testnet)), own);
+  EXPECT_NE(electrum_endpoint(builtin, Network::LiquidTestnet, electrum_hosts(Env::LocalTestnet)), own);
+
+  ::unsetenv("BREVISTO_LOCAL_ELECTRUM_SERVER");
+  apply_local_deployment_from_environment(Env::LocalTestnet);
+  EXPECT_NE(electrum_endpoint(builtin, Network::LiquidTestnet, electrum_hosts(Env::LocalTestnet)), own);
 }
 
 // Only a local environment takes the deployment; a public one keeps its

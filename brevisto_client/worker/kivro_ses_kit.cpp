@@ -93,6 +93,8 @@ std::expected<ElectrumEndpoint, std::string> electrum_endpoint(const ElectrumSer
       return std::unexpected(std::string("custom Electrum server needs a host and a port"));
     return ElectrumEndpoint{setting.host, setting.port, setting.tls};
   }
+  if (setting.choice == ElectrumServerChoice::Brevisto && !hosts.deployment.empty())
+    return ElectrumEndpoint{hosts.deployment, hosts.deployment_port, false};
   if (network == Network::LiquidRegtest) return ElectrumEndpoint{hosts.regtest, hosts.regtest_port, false};
   const bool liquid = network == Network::Liquid;
   switch (setting.choice) {

@@ -116,6 +116,10 @@ struct ElectrumHosts {
   std::string blockstream_testnet = "blockstream.info";
   std::string regtest = "127.0.0.1";
   std::uint16_t regtest_port = 19002;
+  // A private deployment's own Electrum server (TCP), which the built-in
+  // choice reaches in its local environment; empty when none is named.
+  std::string deployment{};
+  std::uint16_t deployment_port = 0;
 };
 
 struct ElectrumEndpoint {

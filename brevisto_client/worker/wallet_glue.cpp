@@ -21,6 +21,7 @@
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/signature_checks.h"
 #include "brevisto_client/worker/utils.h"
+#include "brevisto_client/worker/worker_config.h"
 #include "base/log.h"
 #include "base/panic.h"
 #include "elements/encoding.h"
@@ -521,7 +522,7 @@ void retry_amp_registration(WorkerData& data) {
 
 std::expected<ElectrumEndpoint, std::string> selected_electrum_server(const WorkerData& data) {
   return electrum_endpoint(electrum_server_setting(data.network_settings), brevisto_types::env_data(data.env).network,
-                           ElectrumHosts{});
+                           electrum_hosts(data.env));
 }
 
 namespace {
@@ -848,6 +849,7 @@ namespace {
 std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(WorkerData& data, KitStartParams params,
                                                                            const std::shared_ptr<WalletState>& wallet) {
   params.server = electrum_server_setting(data.network_settings);
+  params.hosts = electrum_hosts(data.env);
   params.proxy = data.proxy;
   params.app_active = data.app_active;
   auto sender = data.worker_sender;

@@ -146,10 +146,15 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
   auto sync = [&] {
     if (data.hooks.sync_wallet) data.hooks.sync_wallet(data, note.account);
   };
+  // Until every account of the single-signature wallet has finished its
+  // first scan, a transaction that pays into more than one of them is known
+  // only in part: its news waits for the scan's end (AllSynced syncs).
+  const bool first_scan = note.account == brevisto::proto::REG && !data.wallet_data->sync_complete_reported;
   std::visit(
       [&](const auto& event) {
         using E = std::decay_t<decltype(event)>;
         if constexpr (std::is_same_v<E, NewTxs>) {
+          if (first_scan) return;
           sync();
           From msg;
           msg.mutable_new_tx();
@@ -157,7 +162,7 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
         } else if constexpr (std::is_same_v<E, NewTip>) {
           bool has_txs = false;
           for (const auto& [account, txids] : data.wallet_data->txids) has_txs = has_txs || !txids.empty();
-          if (has_txs || !data.wallet_data->sync_complete_reported) sync();
+          if ((has_txs || !data.wallet_data->sync_complete_reported) && !first_scan) sync();
           From msg;
           msg.mutable_new_block();
           send_to_app(data.app_sender, std::move(msg));

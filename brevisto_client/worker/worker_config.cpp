@@ -23,6 +23,8 @@ std::string& g_api_key = *new std::string(kDefaultApiKey);
 std::string& g_regional_host = *new std::string(kDefaultRegionalHost);
 // The environment code a private deployment is in effect for, or -1.
 std::atomic<int> g_local_deployment{-1};
+// Its Electrum server, when it names one (under g_mutex).
+auto& g_local_electrum = *new std::optional<std::pair<std::string, std::uint16_t>>;
 }  // namespace
 
 std::string_view text(ApiKeyError) { return "api key must be 64 hex characters"; }
@@ -132,8 +134,24 @@ bool base_url_ok(std::string_view url) { return url_with_host(url, "http", "http
 }  // namespace
 
 std::expected<LocalDeployment, std::string> parse_local_deployment(const char* server_host, const char* policy_asset,
-                                                                   const char* registry_url, const char* payjoin_url) {
+                                                                   const char* registry_url, const char* payjoin_url,
+                                                                   const char* electrum_server) {
   LocalDeployment out;
+  if (given(electrum_server)) {
+    const std::string_view text(electrum_server);
+    const auto colon = text.rfind(':');
+    const std::string_view host = colon == std::string_view::npos ? std::string_view() : text.substr(0, colon);
+    const std::string_view digits = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    unsigned port = 0;
+    bool ok = !host.empty() && !digits.empty() && digits.size() <= 5;
+    for (char c : digits) ok = ok && c >= '0' && c <= '9';
+    for (char c : host) ok = ok && c > ' ' && c != '/' && c != '@' && c != 0x7f;
+    for (char c : digits) port = ok ? port * 10 + static_cast<unsigned>(c - '0') : 0;
+    if (!ok || port == 0 || port > 65535) {
+      return std::unexpected(std::string("the local Electrum server must be host:port"));
+    }
+    out.electrum = std::pair{std::string(host), static_cast<std::uint16_t>(port)};
+  }
   // The host is checked by the environment's setting when it is put in effect.
   if (given(server_host)) out.server_host = std::string(server_host);
   if (given(policy_asset)) {
@@ -158,8 +176,13 @@ std::expected<LocalDeployment, std::string> parse_local_deployment(const char* s
 std::optional<std::string> apply_local_deployment_from_environment(brevisto_types::Env env) {
   constexpr std::string_view kTarget = "brevisto_client::worker";
   g_local_deployment.store(-1);
+  {
+    std::lock_guard lock(g_mutex);
+    g_local_electrum.reset();
+  }
   auto parsed = parse_local_deployment(std::getenv("BREVISTO_LOCAL_SERVER_HOST"), std::getenv("BREVISTO_LOCAL_POLICY_ASSET"),
-                                       std::getenv("BREVISTO_LOCAL_REGISTRY_URL"), std::getenv("BREVISTO_LOCAL_PAYJOIN_URL"));
+                                       std::getenv("BREVISTO_LOCAL_REGISTRY_URL"), std::getenv("BREVISTO_LOCAL_PAYJOIN_URL"),
+                                       std::getenv("BREVISTO_LOCAL_ELECTRUM_SERVER"));
   if (!parsed) {
     base::log::error(kTarget, "the local deployment is not used: {}", parsed.error());
     return std::nullopt;
@@ -169,7 +192,7 @@ std::optional<std::string> apply_local_deployment_from_environment(brevisto_type
     if (parsed->payjoin_url) reset_payjoin_url_setting();
     return std::nullopt;
   }
-  if (parsed->server_host || parsed->policy_asset || parsed->registry_url || parsed->payjoin_url) {
+  if (parsed->server_host || parsed->policy_asset || parsed->registry_url || parsed->payjoin_url || parsed->electrum) {
     g_local_deployment.store(static_cast<int>(env));
     // Its own servers are the only ones it names: no AMP backend among them.
     base::log::info(kTarget, "local deployment: no AMP backend");
@@ -191,6 +214,11 @@ std::optional<std::string> apply_local_deployment_from_environment(brevisto_type
     }
   }
   if (parsed->registry_url) base::log::info(kTarget, "local asset registry: {}", *parsed->registry_url);
+  if (parsed->electrum) {
+    base::log::info(kTarget, "local Electrum server: {}:{}", parsed->electrum->first, parsed->electrum->second);
+    std::lock_guard lock(g_mutex);
+    g_local_electrum = parsed->electrum;
+  }
   return parsed->registry_url;
 }
 
@@ -212,5 +240,16 @@ std::optional<std::string> relay_url_from_environment(brevisto_types::Env env) {
 }
 
 bool local_deployment_in_effect(brevisto_types::Env env) { return g_local_deployment.load() == static_cast<int>(env); }
+
+ElectrumHosts electrum_hosts(brevisto_types::Env env) {
+  ElectrumHosts hosts;
+  if (!local_deployment_in_effect(env)) return hosts;
+  std::lock_guard lock(g_mutex);
+  if (g_local_electrum) {
+    hosts.deployment = g_local_electrum->first;
+    hosts.deployment_port = g_local_electrum->second;
+  }
+  return hosts;
+}
 
 }  // namespace brevisto_client::worker

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_common/pin.h"
 #include "brevisto_types/env.h"
 
@@ -53,21 +54,29 @@ struct LocalDeployment {
   std::optional<brevisto_types::AssetId> policy_asset;
   std::optional<std::string> registry_url;
   std::optional<std::string> payjoin_url;
+  // Its Electrum server, "host:port" over TCP.
+  std::optional<std::pair<std::string, std::uint16_t>> electrum;
 };
 // A policy asset or URL that does not parse makes the whole deployment an
 // error (its text names the value); null pointers and empty texts are parts
 // not given. The host is checked when it is put in effect.
 std::expected<LocalDeployment, std::string> parse_local_deployment(const char* server_host, const char* policy_asset,
-                                                                   const char* registry_url, const char* payjoin_url);
+                                                                   const char* registry_url, const char* payjoin_url,
+                                                                   const char* electrum_server = nullptr);
 // Reads "BREVISTO_LOCAL_SERVER_HOST", "BREVISTO_LOCAL_POLICY_ASSET",
-// "BREVISTO_LOCAL_REGISTRY_URL" and "BREVISTO_LOCAL_PAYJOIN_URL" and puts
-// them in effect for `env` when it is a local environment; the public
-// environments never take them. Returns the registry URL to use, if any.
+// "BREVISTO_LOCAL_REGISTRY_URL", "BREVISTO_LOCAL_PAYJOIN_URL" and
+// "BREVISTO_LOCAL_ELECTRUM_SERVER" and puts them in effect for `env` when it
+// is a local environment; the public environments never take them. Returns
+// the registry URL to use, if any.
 // A deployment that does not parse is logged and nothing of it is used.
 std::optional<std::string> apply_local_deployment_from_environment(brevisto_types::Env env);
 // True when the last call above put a deployment in effect for `env` (one
 // that parsed, with at least one part given, for a local environment).
 bool local_deployment_in_effect(brevisto_types::Env env);
+// The Electrum hosts of `env`: the built-in ones, with the deployment's own
+// server for the built-in choice while a deployment naming one is in effect
+// for it.
+ElectrumHosts electrum_hosts(brevisto_types::Env env);
 
 // The web apps' relay of a local environment at another address than its
 // built-in one (a private deployment's, or a test peer on a port of its

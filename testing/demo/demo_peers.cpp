@@ -565,6 +565,9 @@ int main(int argc, char** argv) {
       {"BREVISTO_LOCAL_POLICY_ASSET", policy_hex},
       {"BREVISTO_LOCAL_REGISTRY_URL", registry.base_url()},
       {"BREVISTO_LOCAL_PAYJOIN_URL", payjoin.base_url()},
+      // The environment's own Electrum server: a wallet restored after a
+      // deletion (the settings back at the built-in server) finds its coins.
+      {"BREVISTO_LOCAL_ELECTRUM_SERVER", fmt::format("127.0.0.1:{}", electrum.port())},
       {"BREVISTO_PIN_SERVER_URL", pin.url()},
       {"BREVISTO_PIN_SERVER_PUBLIC_KEY", pin.public_key_hex()},
       {"BREVISTO_PIN_SERVER_CA_FILE", pin.ca_file()},

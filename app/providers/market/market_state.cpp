@@ -154,6 +154,8 @@ MarketState::MarketState(Deps deps, QObject* parent)
     if (page_.accept) on_page_values();
     if (chartShown()) touch();
   });
+  // The balance beside the form ("Balance", "Buying power") follows a swap at once.
+  connect(&deps_.wallet_state.balances_state(), &state::Notifier::changed, this, &MarketState::touch);
 }
 
 MarketState::~MarketState() = default;
@@ -168,6 +170,7 @@ void MarketState::attach(bw::BrevistoWallet* wallet) {
     if (!was && connected_ && panel_.history_views > 0 && !panel_.history_first_loaded && !history_request_.active()) {
       request_history(0, kHistoryPage, true);
     }
+    refresh_book();
     touch();
   });
   connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] { history_request_.end(state::WaitEnd::restart); });
@@ -735,7 +738,9 @@ void MarketState::schedule_book_refresh() {
 
 void MarketState::refresh_book() {
   std::vector<pb::PublicOrder> orders;
-  if (page_.pair) {
+  // The phone shows "Connecting ..." over the book while the server is
+  // away: no stale order stays there to be tapped.
+  if (page_.pair && (connected_ || !phone())) {
     const auto it = page_.book.find(key(*page_.pair));
     if (it != page_.book.end()) orders = it->second;
   }

@@ -249,6 +249,14 @@ void PegState::clearAmounts() {
 
 void PegState::pegStop() { swapReset(); }
 
+void PegState::depositSent() {
+  // The server reports the peg once it sees the deposit, which may be later
+  // or never: the wait ends with the deposit sent.
+  if (!sent_ || swap_type() != SwapType::pegOut) return;
+  swapReset();
+  clearAmounts();
+}
+
 void PegState::setNetworkError(const std::string& text) {
   // Shown in the app's words where it has them, as in the error popup.
   const auto mapped = map_error_message(text);
@@ -275,9 +283,11 @@ void PegState::setBitcoinFeeRates(const pb::ServerStatus& st) {
   std::stable_sort(rates.begin(), rates.end(), [](const auto& a, const auto& b) { return a.value() < b.value(); });
   feeRates_ = std::move(rates);
   if (!feeDialog_.isEmpty()) {
-    const auto old_value = feeValue_;
+    const double old_max = feeRange_.max;
     feeRange_ = fee_rate_range(feeRates_, feeDialog_ == QLatin1String("bump") ? feeCurrent_ : std::nullopt);
-    feeValue_ = std::min(old_value, feeRange_.max);
+    // A new top lowers a value above it; a rate chosen above an unchanged
+    // top (a quick choice) stays.
+    if (feeRange_.max != old_max) feeValue_ = std::min(feeValue_, feeRange_.max);
   }
   emit changed();
 }

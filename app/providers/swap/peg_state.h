@@ -162,6 +162,9 @@ class PegState : public QObject {
   void swapReset();
   void clearAmounts();
   void pegStop();
+  // The wallet sent a transaction: a placed peg-out's deposit is on its way,
+  // so its request is answered and the form starts afresh.
+  void depositSent();
   void onPegOutAmountReceived(const pb::From_PegOutAmount& m);
   void setNetworkError(const std::string& text);
   void subscribedValue(const pb::From_SubscribedValue& m);

@@ -86,6 +86,9 @@ void SwapServices::attach(Attach a) {
   connect(&wallet->client_state(), &state::Notifier::changed, peg_.get(), ready);
   connect(&wallet->server_connection(), &state::Notifier::changed, peg_.get(), ready);
   ready();
+  wallet->replies().subscribe([this, alive = std::weak_ptr<bool>(alive_)](const pb::From& f) {
+    if (!alive.expired() && f.has_send_result() && f.send_result().has_tx_item()) peg_->depositSent();
+  });
 
   if (a.main_frame) {
     auto& hooks = a.main_frame->hooks();
@@ -204,9 +207,12 @@ void install_swap_screens(state::ScreenRegistry& desktop, state::DialogService& 
   desktop.add(QStringLiteral("DPegInOut"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml"));
   dialogs.register_kind(QStringLiteral("DAcceptQuoteErrorDialog"),
                         QStringLiteral("qrc:/Brevisto/Desktop/Swap/DAcceptQuoteErrorDialog.qml"));
-  dialogs.register_kind(QStringLiteral("DFeeRatesDialog"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"));
+  // A tap beside a fee-rate dialog closes it and changes nothing.
+  const QVariantMap dismissible{{QStringLiteral("dismissible"), true}};
+  dialogs.register_kind(QStringLiteral("DFeeRatesDialog"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"),
+                        dismissible);
   dialogs.register_kind(QStringLiteral("DPegOutEditFeeRateDialog"),
-                        QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"));
+                        QStringLiteral("qrc:/Brevisto/Desktop/Peg/DFeeRatesDialog.qml"), dismissible);
   dialogs.register_kind(QStringLiteral("DPegPopup"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DPegDialog.qml"));
 }
 

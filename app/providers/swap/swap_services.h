@@ -118,6 +118,7 @@ class SwapServices : public QObject, public bw::MarketServices {
   bw::MarketServices& next_;
   std::unique_ptr<InstantSwap> instant_;
   std::unique_ptr<PegState> peg_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The instant swap and peg tabs and their dialogs.

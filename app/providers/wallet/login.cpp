@@ -149,6 +149,8 @@ void BrevistoWallet::cleanAppStates() {
   log::warn(kLoginTarget, "Clean app states");
   deps_.wallet.resetBalances(Done{});
   electrum_error_.set("");
+  // The next wallet's figures are not synced until its own first sync ends.
+  sync_complete_.reset();
   deps_.ui_state_args.invalidate();
   deps_.settings.resetPinCounter(Done{});
   deps_.wallet.resetAllTxs(Done{});

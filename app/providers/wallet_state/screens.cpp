@@ -50,8 +50,10 @@ void install_phone_wallet_screens(state::ScreenRegistry& phone, state::DialogSer
   dialogs.register_kind(QStringLiteral("VuziruvaDialog"), base + "Connect/ConnectRequestDialog.qml");
   dialogs.register_kind(QStringLiteral("VuziruvaSessionsDialog"), base + "Connect/SessionsDialog.qml");
   if (phone_interface) {
-    dialogs.register_kind(QStringLiteral("DFeeRatesDialog"), base + "Peg/FeeRatesDialog.qml");
-    dialogs.register_kind(QStringLiteral("DPegOutEditFeeRateDialog"), base + "Peg/FeeRatesDialog.qml");
+    // A tap beside a fee-rate dialog closes it and changes nothing.
+    const QVariantMap dismissible{{QStringLiteral("dismissible"), true}};
+    dialogs.register_kind(QStringLiteral("DFeeRatesDialog"), base + "Peg/FeeRatesDialog.qml", dismissible);
+    dialogs.register_kind(QStringLiteral("DPegOutEditFeeRateDialog"), base + "Peg/FeeRatesDialog.qml", dismissible);
   }
 }
 

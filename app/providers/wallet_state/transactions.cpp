@@ -353,12 +353,23 @@ TxDetailAmount TransItemHelper::getNetworkFee() const {
 
 bool TransItemHelper::walletPaidNetworkFee() const {
   if (!item_.has_tx() || item_.tx().network_fee() == 0) return false;
-  // Its L-BTC went down by at least the fee (the fee alone, or with what it sent).
+  const auto& all = item_.tx().balances();
+  // The fee alone in L-BTC, beside another asset the wallet sent.
+  if (std::any_of(all.begin(), all.end(), [&](const auto& b) { return is_fee_balance(b); })) return true;
+  // Else its L-BTC went down by at least the fee and nothing else went down.
+  // A send whose fee asset is another one (payjoin) has the server pay the
+  // L-BTC fee and pays the server in that asset: with that asset spent too,
+  // the L-BTC fee is not known to be the wallet's.
   std::int64_t policy = 0;
-  for (const auto& b : item_.tx().balances()) {
-    if (b.asset_id() == policy_) policy += b.amount();
+  bool other_spent = false;
+  for (const auto& b : all) {
+    if (b.asset_id() == policy_) {
+      policy += b.amount();
+    } else if (b.amount() < 0) {
+      other_spent = true;
+    }
   }
-  return policy <= -item_.tx().network_fee();
+  return !other_spent && policy <= -item_.tx().network_fee();
 }
 
 namespace {
@@ -580,7 +591,13 @@ std::vector<pb::TransItem> Transactions::allNewSorted() const {
 }
 
 std::vector<pb::TransItem> Transactions::unconfirmedItems() const {
-  std::vector<pb::TransItem> out = updated_;
+  // The map's unconfirmed transactions, as the history lists them: an
+  // update carries only the transactions short of final, and an update that
+  // changes nothing in the map tells no view.
+  std::vector<pb::TransItem> out;
+  for (const auto& i : allTxs->values()) {
+    if (unconfirmed(i)) out.push_back(i);
+  }
   for (const auto& p : peg_items_) {
     if (p.has_confs() || p.peg().has_txid_recv()) continue;
     const bool listed = std::any_of(out.begin(), out.end(), [&](const auto& i) {

@@ -112,9 +112,9 @@ class TransItemHelper {
   // Shown negative.
   TxDetailAmount getSwapDeliveredAmount() const;
   TxDetailAmount getNetworkFee() const;
-  // Whether the wallet paid the network fee itself: its L-BTC balance went
-  // down by at least the fee. A payjoin send paid it in another asset
-  // through the server, so the L-BTC fee is not the wallet's.
+  // Whether the wallet paid the network fee itself: a fee balance, or its
+  // L-BTC alone went down by at least the fee. A payjoin send paid it in
+  // another asset through the server, so the L-BTC fee is not the wallet's.
   bool walletPaidNetworkFee() const;
   // "1 <base> = <price grouped> <quote>" of a swap; "" for other kinds.
   std::string price() const;
@@ -186,8 +186,8 @@ class Transactions {
   // Derived lists, computed on demand from the current values.
   std::vector<pb::TransItem> allSorted() const;
   std::vector<pb::TransItem> allNewSorted() const;
-  // The updated items and the pegs still waiting for their receiving
-  // transaction, newest first.
+  // The unconfirmed transactions of the map and the pegs still waiting for
+  // their receiving transaction, newest first.
   std::vector<pb::TransItem> unconfirmedItems() const;
   std::vector<TxItem> distinct() const;
   std::map<std::string, std::vector<TxItem>> byAsset(const std::string& policyAssetId) const;

@@ -268,11 +268,19 @@ class WalletState : public QObject, public bw::WalletServices {
   // --- C++ reads (tests, the bench) ---
   const AssetMap& assets() const { return *assets_; }
   const Balances& balances() const { return *balances_; }
+  // Tells its observers each time the balances change.
+  const state::Notifier& balances_state() const { return balances_; }
   Transactions& txs() { return txs_; }
   // The items of every known peg (the pegs state's); the pending ones join
   // the unconfirmed list.
   void setPegItems(std::vector<pb::TransItem> items);
   TxListModel& tx_model() { return tx_model_; }
+  // The language both transaction lists are written in (the history and
+  // the unconfirmed panel).
+  void set_date_locale(const QLocale& locale) {
+    tx_model_.set_date_locale(locale);
+    unconfirmed_model_.set_date_locale(locale);
+  }
   TxListModel& unconfirmed_model() { return unconfirmed_model_; }
   const OutputsReader& outputs_reader() const { return reader_; }
   Outputs outputs_to_send() const;

@@ -193,7 +193,8 @@ class DemoEndToEnd : public ::testing::Test {
 TEST_F(DemoEndToEnd, T1_FundedHomeInLocalTestnetOverLoopbackOnly) {
   // Every server the demo names is on this machine.
   for (const char* key : {"SOCKS_SERVER", "BREVISTO_LOCAL_SERVER_HOST", "BREVISTO_LOCAL_REGISTRY_URL",
-                          "BREVISTO_LOCAL_PAYJOIN_URL", "BREVISTO_PIN_SERVER_URL", "BREVISTO_RELEASE_HOST",
+                          "BREVISTO_LOCAL_PAYJOIN_URL", "BREVISTO_LOCAL_ELECTRUM_SERVER", "BREVISTO_PIN_SERVER_URL",
+                          "BREVISTO_RELEASE_HOST",
                           "BREVISTO_DEMO_ELECTRUM", "BREVISTO_DEMO_TRADING_SERVER"}) {
     ASSERT_TRUE(env_->contains(key)) << key;
     EXPECT_TRUE(loopback_endpoint(env_->at(key))) << key << "=" << env_->at(key);

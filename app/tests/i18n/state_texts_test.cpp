@@ -6,6 +6,8 @@
 #include "app/providers/market/market_state.h"
 #include "app/providers/settings/phone_settings.h"
 #include "app/providers/swap/swap_services.h"
+#include "app/providers/wallet_state/tx_model.h"
+#include "app/providers/wallet_state/wallet_state.h"
 #include "app/tests/fake_library.h"
 
 #include <QCoreApplication>
@@ -96,6 +98,45 @@ TEST(StateTexts, OpenPagesAreToldTheirTextsAfterALanguageSwitch) {
   ASSERT_TRUE(context.setLanguage("en"));
   EXPECT_GT(market, before);
   EXPECT_EQ(context.market().buttonText().toStdString(), "CONTINUE");
+  context.settings().config().deleteConfig();
+}
+
+// Both transaction lists follow every switch: the unconfirmed rows of the
+// home say their kind and status in the language of the history's rows.
+TEST(StateTexts, UnconfirmedRowsFollowEachLanguageSwitch) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  test_support::FakeLibrary fake;
+  fake.reset();
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
+  context.wallet().startClient();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  pb::From updated;
+  auto* item = updated.mutable_updated_txs()->add_items();
+  item->set_id("u1");
+  item->set_created_at(1000);
+  item->mutable_confs()->set_count(0);
+  item->mutable_confs()->set_total(2);
+  item->mutable_tx()->set_txid("u1");
+  auto* b = item->mutable_tx()->add_balances();
+  b->set_asset_id(std::string(64, 'a'));
+  b->set_amount(500);
+  context.wallet().replies().add(updated);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  auto& history = context.wallet_state().tx_model();
+  auto& pending = context.wallet_state().unconfirmed_model();
+  ASSERT_EQ(pending.count(), 1);
+  ASSERT_EQ(history.count(), 1);
+  const auto text = [](wallet_state::TxListModel& m, int role) { return m.data(m.index(0), role).toString(); };
+  for (const char* code : {"es", "ru", "zh", "en"}) {
+    ASSERT_TRUE(context.setLanguage(code));
+    for (int role : {wallet_state::TxListModel::TypeRole, wallet_state::TxListModel::StatusRole}) {
+      EXPECT_EQ(text(pending, role), text(history, role)) << code;
+    }
+  }
+  EXPECT_EQ(text(pending, wallet_state::TxListModel::TypeRole), "Received");
+  ASSERT_TRUE(context.setLanguage("es"));
+  EXPECT_NE(text(pending, wallet_state::TxListModel::TypeRole), "Received");
+  ASSERT_TRUE(context.setLanguage("en"));
   context.settings().config().deleteConfig();
 }
 

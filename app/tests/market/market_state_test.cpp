@@ -592,6 +592,30 @@ TEST_F(MarketStateTest, FirstStableMarketIsChosenOnceAndSubscribed) {
   EXPECT_TRUE(columns[2].toMap()["markets"].toList()[0].toMap()["selected"].toBool());
 }
 
+// A take of the book changes the wallet's balances: the form's balance
+// line says the new one at once.
+TEST_F(MarketStateTest, TheBalanceLineFollowsTheWalletsBalances) {
+  open_page();
+  market_state.setSell(false);
+  ASSERT_EQ(market_state.balanceLabel(), "Buying power");
+  const auto balance = [this](std::int64_t usdt) {
+    pb::From f;
+    f.mutable_balance_update()->set_account(pb::REG);
+    auto* b = f.mutable_balance_update()->add_balances();
+    b->set_asset_id(kUsdt);
+    b->set_amount(usdt);
+    reply(f);
+  };
+  balance(500'000'000);
+  int told = 0;
+  QObject::connect(&market_state, &market::MarketState::changed, [&told] { ++told; });
+  const QString before = market_state.balanceText();
+  balance(250'000'000);
+  EXPECT_NE(market_state.balanceText(), before);
+  EXPECT_EQ(market_state.balanceText(), "2.50000000");
+  EXPECT_GE(told, 1) << "the screens are not told";
+}
+
 TEST_F(MarketStateTest, BookRowsSortMarkOwnOrdersAndShareOneDepthScale) {
   open_page();
   // The relay shows what the book held: rows follow each change.
@@ -1315,6 +1339,33 @@ TEST_F(MarketStateTest, TheChartSaysWhyItHasNoMarket) {
   EXPECT_EQ(market_state.chartNotice(), "Connecting ...");
   open_page();
   EXPECT_EQ(market_state.chartNotice(), "");
+}
+
+// On the phone the book says "Connecting ..." while the server is away:
+// no row of the book it had stays under it to be tapped; the book comes
+// back with the server. The desktop keeps its rows, dimmed by its page.
+TEST_F(MarketStateTest, ThePhoneBookHoldsNoRowsWithoutTheServer) {
+  for (const bool desktop : {false, true}) {
+    common::utils::FlavorConfig({.isDesktop = desktop});
+    pb::From up;
+    up.mutable_server_connected();
+    reply(up);
+    open_page();
+    book({order(1, pb::BUY, 100, 0.5), order(4, pb::SELL, 1000, 0.9)});
+    const auto& rows = market_state.book_model();
+    ASSERT_EQ(rows.orderIdAt(0, true), "1");
+    pb::From down;
+    down.mutable_server_disconnected();
+    reply(down);
+    EXPECT_EQ(rows.orderIdAt(0, true).isEmpty(), !desktop) << desktop;
+    EXPECT_EQ(rows.orderIdAt(0, false).isEmpty(), !desktop) << desktop;
+    fake.reset();
+    market_state.clickBookOrder(0, true);
+    EXPECT_EQ(fake.of(pb::To::kStartOrder).empty(), !desktop) << desktop;
+    reply(up);
+    EXPECT_EQ(rows.orderIdAt(0, true), "1") << desktop;
+  }
+  common::utils::FlavorConfig({.isDesktop = true});
 }
 
 TEST_F(MarketStateTest, ChartsFollowTheFlagAndTheStream) {

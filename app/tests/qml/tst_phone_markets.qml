@@ -100,6 +100,7 @@ TestCase {
     }
 
     function test_1_book_picker_and_back() {
+        verify(driver.post('server_connected { }'))
         verify(driver.post('public_orders { ' + pair + ' list { order_id { id: 1 } ' + pair + ' trade_dir: BUY amount: 50000000 price: 24900 two_step: false } list { order_id { id: 3 } ' + pair + ' trade_dir: SELL amount: 10000000 price: 25100 two_step: false } }'))
         verify(driver.post('market_price { ' + pair + ' ind_price: 25000.5 last_price: 25010 }'))
         tryCompare(item("pairPrice"), "text", "25000.5")
@@ -120,6 +121,16 @@ TestCase {
         click("pairButton")
         click("product0_0")
         tryCompare(App.market, "productName", "L-BTC / USDt")
+        tryVerify(() => item("bid0").enabled)
+        // The server goes away: "Connecting ..." over a book without rows to tap.
+        verify(driver.post('server_disconnected { }'))
+        tryVerify(() => item("bookConnecting").visible)
+        tryVerify(() => !item("bid0").enabled && !item("ask0").enabled)
+        compare(item("bid0").emptyText, "")
+        save("book_disconnected")
+        verify(driver.post('server_connected { }'))
+        tryVerify(() => item("bid0").enabled && item("ask0").enabled)
+        verify(driver.post('server_disconnected { }'))
     }
 
     function test_2_orders_view_cards_and_delete() {

@@ -245,6 +245,14 @@ TestCase {
         // A new peg-out's rates in their plain decimal form.
         tryCompare(item("feeNewValue"), "text", newFee("4.0"))
         save("peg-out-fee-rates")
+        // A tap beside the dialog closes it and keeps the rate as it was.
+        const rateBefore = App.swap.peg.feeRate
+        click("feeChoice:8.0")
+        mouseClick(window.contentItem, 4, 4)
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(App.swap.peg.feeRate, rateBefore)
+        click("feeRateButton")
+        tryVerify(() => item("dFeeRatesDialog") !== null)
         click("feeChoice:8.0")
         tryCompare(item("feeNewValue"), "text", newFee("8.0"))
         click("feeSave")
@@ -296,6 +304,16 @@ TestCase {
         compare(driver.requestsOf("peg_out_request")[0],
                 'peg_out_request { send_amount: 50000000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 recv_addr: "bc1qpayoutaddress" }')
         tryVerify(() => !item("pegConfirm").enabled)
+        verify(App.swap.peg.sent)
+        // The deposit is sent before the server reports the peg: its details
+        // open, and once they close the form is free again.
+        verify(driver.post('send_result { tx_item { id: "deposit5" created_at: ' + Date.now() + ' confs { count: 0 total: 2 } tx { txid: "deposit5" network_fee: 30 memo: "" balances { asset_id: "' + policy + '" amount: -50000000 } } } }'))
+        tryVerify(() => App.dialogs.open.length === 1)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(!App.swap.peg.sent)
+        compare(App.swap.peg.sendAmount, "")
+        save("peg-out-after-deposit")
     }
 
     function test_6_a_pending_peg_out_fee_bump() {

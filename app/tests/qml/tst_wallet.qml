@@ -129,6 +129,10 @@ TestCase {
         // Opening the tab asks for nothing; the Transactions tab loads the history.
         waitForRendering(page)
         compare(driver.requestsOf("load_transactions").length, 0)
+        // No unconfirmed transactions yet: the text 63 under the header's line.
+        const emptyText = item("unconfirmedListEmpty")
+        verify(emptyText !== null && emptyText.visible)
+        compare(emptyText.y - item("unconfirmedListHeaderLine").y - 1, 63)
         App.walletState.showHistory()
         tryVerify(() => driver.requestsOf("load_transactions").length === 1)
         verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false)
@@ -146,12 +150,10 @@ TestCase {
         tryVerify(() => item("syncNotice") === null)
         const list = item("assetList")
         compare(list.count, 2)
-        // No unconfirmed transactions yet: the text 63 under the header's line.
-        const emptyText = item("unconfirmedListEmpty")
-        verify(emptyText !== null && emptyText.visible)
-        compare(emptyText.y - item("unconfirmedListHeaderLine").y - 1, 63)
-        verify(driver.post("updated_txs { items { id: \"u1\" created_at: " + (Date.now() - 1000) + " confs { count: 0 total: 2 } tx { txid: \"u1\" network_fee: 250 memo: \"\" balances { asset_id: \"" + policy + "\" amount: 5000000 } } } }"))
+        // The list's unconfirmed receipt is in the panel before any update.
         tryVerify(() => item("unconfirmedListRow0") !== null)
+        verify(driver.post("updated_txs { items { id: \"u1\" created_at: " + (Date.now() - 1000) + " confs { count: 0 total: 2 } tx { txid: \"u1\" network_fee: 250 memo: \"\" balances { asset_id: \"" + policy + "\" amount: 5000000 } } } }"))
+        tryVerify(() => item("unconfirmedListRow1") !== null)
         window.update()
         waitForRendering(page)
         // The unconfirmed table's own columns, not the Transactions tab's.

@@ -101,6 +101,10 @@ TEST(PegRealLibrary, PegInPegOutAndFeeBumpAgainstTheTradingPeer) {
     if (out.is_fee()) deposit_fee += static_cast<std::int64_t>(out.value.amount().value_or(0));
   EXPECT_EQ(send_amount, 500'000 - deposit_fee);
   const std::string deposit_txid = elements::hex_encode_reversed(deposit->txid());
+  // The deposit is sent: the Peg-Out button is free again before the server
+  // reports the peg.
+  EXPECT_TRUE(until([&] { return !peg.sent(); }, 20000));
+  EXPECT_EQ(peg.sendAmount(), "");
 
   // The server reports the deposit: the peg's fee can be bumped from its details.
   brevisto_api::PegStatus reported;

@@ -10,7 +10,9 @@
 #include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/screens.h"
 #include "app/providers/wallet_state/wallet_state.h"
+#include "app/state/navigator.h"
 #include "base/log.h"
 #include "brevisto_client/tests/capture_logger.h"
 
@@ -702,6 +704,12 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_EQ(r.recv_addr(), "bc1qpayout");
   EXPECT_TRUE(p.sent());
   EXPECT_FALSE(p.swapEnabled());
+  // The library sent the deposit: the server may report the peg later or
+  // never, and the form is free again once the deposit's details close.
+  reply("send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }");
+  close_top();
+  EXPECT_FALSE(p.sent());
+  EXPECT_EQ(p.sendAmount(), "");
 
   // More than the balance, then a payout that is no bitcoin address: the
   // error dialog says which, and nothing is sent.
@@ -816,6 +824,21 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   EXPECT_EQ(p.feeDialogMinText(), "1.0");
   EXPECT_EQ(p.feeDialogMaxText(), "3.0");
   EXPECT_EQ(chip_texts(), (std::vector<QString>{"2.0", "12.0"}));
+  // The 12 chip lies above the top: a server status with the same top
+  // keeps it, one with a lower top lowers it to that top.
+  p.feeDialogChoose(12);
+  const std::string rates = "server_status { min_peg_in_amount: 1 min_peg_out_amount: 1 server_fee_percent_peg_in: 0 "
+                            "server_fee_percent_peg_out: 0 bitcoin_fee_rates { blocks: 2 value: %1 } "
+                            "bitcoin_fee_rates { blocks: 1 value: 12 } }";
+  reply(QString::fromStdString(rates).arg(2).toStdString());
+  EXPECT_EQ(p.feeDialogValueText(), "12.0");
+  reply(QString::fromStdString(rates).arg(1.5).toStdString());
+  EXPECT_EQ(p.feeDialogMaxText(), "2.25");
+  EXPECT_EQ(p.feeDialogValueText(), "2.25");
+  p.feeDialogChoose(12);
+  reply(QString::fromStdString(rates).arg(1.5).toStdString());
+  EXPECT_EQ(p.feeDialogValueText(), "12.0");
+  p.openFeeRates();
   reply("peg_edit { success: false error_msg: \"too low\" }");
   ASSERT_TRUE(p.edit_result());
   EXPECT_EQ(p.edit_result()->second, "too low");
@@ -915,6 +938,24 @@ TEST_F(SwapTest, TypedAmountsAreReadAtTheAssetsPrecision) {
 }
 
 // The slider's ends and start, for the server's rates and a placed peg-out's rate.
+// Both interfaces' fee-rate dialogs close on a tap beside them.
+TEST(FeeRates, TheDialogsCloseOnATapBesideThem) {
+  for (const bool phone : {false, true}) {
+    state::ScreenRegistry screens{QString()};
+    state::DialogService dialogs;
+    dialogs.set_mounted(true);
+    if (phone) {
+      wallet_state::install_phone_wallet_screens(screens, dialogs, true);
+    } else {
+      install_swap_screens(screens, dialogs);
+    }
+    for (const char* kind : {"DFeeRatesDialog", "DPegOutEditFeeRateDialog"}) {
+      dialogs.show(QString::fromLatin1(kind), {});
+      EXPECT_TRUE(dialogs.open().back().toMap()["dismissible"].toBool()) << kind << " phone " << phone;
+    }
+  }
+}
+
 TEST(FeeRates, RangeAndDefault) {
   auto rates = [](std::vector<std::pair<int, double>> v) {
     std::vector<pb::FeeRate> out;

@@ -24,7 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace app::providers::wallet_state {
 namespace {
@@ -203,6 +206,81 @@ TEST(WalletStateRealLibrary, AnUnconfirmedPaymentThatVanishesLeavesTheList) {
   ASSERT_TRUE(until([&] { return state.balances().total(test_support::RealLibraryPeers::policy()) == 0; }));
   EXPECT_TRUE(until([&] { return state.loadStateName() == "empty"; }));
   EXPECT_EQ(loads - before, 1);
+}
+
+// A wallet restored after a deletion has the built-in server choice again:
+// in a private deployment that names its Electrum server, that is where the
+// wallet's coins are found.
+TEST(WalletStateRealLibrary, TheBuiltInServerOfADeploymentFindsTheCoins) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  struct BuiltInServer : w::SettingsServices {
+    int env() const override { return test_support::kAppLocalTestnet; }
+  } builtin;
+  test_support::RealLibraryPeers peers;
+  ::setenv("BREVISTO_LOCAL_ELECTRUM_SERVER", fmt::format("127.0.0.1:{}", peers.electrum.port()).c_str(), 1);
+  test_support::RealWallet real(peers.electrum.port(), "wallet_state_builtin_server");
+  real.settings_in_use = &builtin;
+  ASSERT_EQ(builtin.settings().settingsNetworkType, w::SettingsNetworkType::brevisto);
+  w::MarketServices market;
+  ASSERT_TRUE(real.start(market));
+  ASSERT_TRUE(real.login_fixture());
+  const bool synced = until([&] { return real.synced; }, 30000);
+  ::unsetenv("BREVISTO_LOCAL_ELECTRUM_SERVER");
+  ASSERT_TRUE(synced) << real.ws.electrumError().toStdString();
+  for (const auto& [asset, amount] : fixture_balances(chain_fixture_json("wallet.json"))) {
+    EXPECT_TRUE(until([&] { return real.ws.balances().total(asset) == amount; }, 10000)) << asset;
+  }
+}
+
+// The fixture's two mempool transactions (a receipt of two assets and a
+// payment) are in the home's panel as the history shows them; while the
+// first scan runs the receipt is never shown by one of its two outputs.
+TEST(WalletStateRealLibrary, TheUnconfirmedPanelListsWhatTheHistoryLists) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  test_support::RealLibraryPeers peers;
+  test_support::RealWallet real(peers.electrum.port(), "wallet_state_unconfirmed");
+  auto& state = real.ws;
+  w::MarketServices market;
+  ASSERT_TRUE(real.start(market));
+  // The fixture's mempool receipt of L-BTC and FXUSD.
+  const QString receipt = QStringLiteral("81f05d78e4422fa6a18d0fee15b3dee27f7fae4f558e92374034c006e0069203");
+  std::set<std::string> receipt_cells;
+  for (TxListModel* m : {&state.tx_model(), &state.unconfirmed_model()}) {
+    QObject::connect(m, &QAbstractItemModel::modelReset, [m, &receipt, &receipt_cells] {
+      for (int r = 0; r < m->count(); ++r) {
+        if (m->txidAt(r) == receipt) receipt_cells.insert(m->data(m->index(r), TxListModel::RecvRole).toString().toStdString());
+      }
+    });
+  }
+  ASSERT_TRUE(real.login_fixture());
+  ASSERT_TRUE(until([&] { return real.synced; }));
+  state.showHistory();
+  const auto rows = [](TxListModel& m, bool pending_only) {
+    std::map<std::string, std::string> out;
+    for (int r = 0; r < m.count(); ++r) {
+      if (pending_only && m.data(m.index(r), TxListModel::ConfirmedRole).toBool()) continue;
+      out[m.txidAt(r).toStdString()] = m.data(m.index(r), TxListModel::SentRole).toString().toStdString() + "|" +
+                                       m.data(m.index(r), TxListModel::RecvRole).toString().toStdString();
+    }
+    return out;
+  };
+  // The history's rows once the first scan has found both of the receipt's outputs.
+  const auto receipt_whole = [&] {
+    const auto history = rows(state.tx_model(), true);
+    return std::any_of(history.begin(), history.end(), [](const auto& r) { return r.second == "|Multiple outputs"; });
+  };
+  ASSERT_TRUE(until([&] {
+    return state.loadStateName() == "empty" && rows(state.tx_model(), true).size() == 2 && receipt_whole();
+  }));
+  EXPECT_TRUE(until([&] { return rows(state.unconfirmed_model(), false) == rows(state.tx_model(), true); }))
+      << state.unconfirmed_model().count() << " rows in the panel";
+  std::vector<std::string> cells;
+  for (const auto& [txid, text] : rows(state.unconfirmed_model(), false)) cells.push_back(text);
+  std::sort(cells.begin(), cells.end());
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[1], "|Multiple outputs");
+  EXPECT_TRUE(cells[0].starts_with("0.3")) << cells[0];
+  EXPECT_EQ(receipt_cells, std::set<std::string>{"Multiple outputs"});
 }
 
 }  // namespace

@@ -1429,12 +1429,46 @@ TEST_F(WalletStateTest, UnconfirmedListHoldsTheUpdatedItems) {
   reply(removed);
   ASSERT_EQ(model->count(), 1);
   EXPECT_EQ(model->txidAt(0), "u1");
-  // A newer list replaces the old one.
+  // A newer list that no longer holds u1: it stays until the full list
+  // brings its final form.
   *updated.mutable_updated_txs()->mutable_items(0) = tx("u3", 3000, {{kPolicy, 1}}, 0, false);
   updated.mutable_updated_txs()->mutable_items()->DeleteSubrange(1, 1);
   reply(updated);
+  ASSERT_EQ(model->count(), 2);
+  EXPECT_EQ(model->txidAt(0), "u3");
+  ASSERT_EQ(fake.of(pb::To::kLoadTransactions).size(), 1u);
+  loaded({tx("u1", 1000, {{kPolicy, 500}}), tx("u3", 3000, {{kPolicy, 1}}, 0, false)});
   ASSERT_EQ(model->count(), 1);
   EXPECT_EQ(model->txidAt(0), "u3");
+}
+
+// The panel lists every unconfirmed transaction the history lists, in the
+// history's form: an update that brings nothing new to the list, one that
+// leaves a transaction out, and a restored wallet whose list came before
+// any update.
+TEST_F(WalletStateTest, UnconfirmedPanelShowsWhatTheHistoryShows) {
+  const auto receipt = tx("r2", 2000, {{kPolicy, 75000000}, {kUsdt, 1250000000}}, 0, false);
+  const auto payment = tx("s3", 3000, {{kPolicy, -30000250}}, 250, false);
+  loaded({tx("c1", 1000, {{kPolicy, 500}}), receipt, payment});
+  auto& pending = state.unconfirmed_model();
+  const auto rows = [&] {
+    std::vector<std::string> out;
+    for (int r = 0; r < pending.count(); ++r) {
+      out.push_back(pending.txidAt(r).toStdString() + " " +
+                    pending.data(pending.index(r), TxListModel::SentRole).toString().toStdString() + "|" +
+                    pending.data(pending.index(r), TxListModel::RecvRole).toString().toStdString());
+    }
+    return out;
+  };
+  const std::vector<std::string> want{"s3 0.30000000 L-BTC|", "r2 |Multiple outputs"};
+  EXPECT_EQ(rows(), want);
+  // An earlier, partial form of the receipt alone.
+  pb::From updated;
+  *updated.mutable_updated_txs()->add_items() = tx("r2", 2000, {{kUsdt, 1250000000}}, 0, false);
+  reply(updated);
+  *updated.mutable_updated_txs()->mutable_items(0) = receipt;
+  reply(updated);
+  EXPECT_EQ(rows(), want);
 }
 
 TEST_F(WalletStateTest, MemoGoesToTheAccountOfTheTransaction) {
@@ -1473,6 +1507,9 @@ TEST_F(WalletStateTest, DetailsPopupShowsTheKindsBlocksAndFollowsTheMap) {
       {{{kUsdt, -1012401}}, false},
       {{{kUsdt, -1000000}, {kPolicy, -250}}, true},
       {{{kUsdt, -1000000}, {kPolicy, -100}}, false},
+      // L-BTC sent with the fee paid in USDt: the 250 is the server's.
+      {{{kPolicy, -30000000}, {kUsdt, -12401}}, false},
+      {{{kPolicy, -30000250}}, true},
   };
   for (const auto& c : fee_cases) {
     loaded({tx("p1", 1500, c.balances, 250)});
@@ -1555,6 +1592,17 @@ TEST_F(WalletStateTest, RowLinksCopiedNoticeAndFirstSync) {
   sync.mutable_sync_complete();
   reply(sync);
   EXPECT_TRUE(state.syncComplete());
+  // The next wallet (a deletion and a restore) has not synced yet: its
+  // figures are not shown as if they were.
+  pb::From logout;
+  logout.mutable_logout();
+  reply(logout);
+  EXPECT_FALSE(state.syncComplete());
+  reply(sync);
+  EXPECT_TRUE(state.syncComplete());
+  wallet->deleteWalletAndCleanup();
+  pump();
+  EXPECT_FALSE(state.syncComplete());
 }
 
 TEST_F(WalletStateTest, AddressDetailsListEveryOutput) {
