@@ -21,6 +21,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "bench/noise_icon.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,18 +42,6 @@ constexpr int kIconsPerKind = 10;
 constexpr int kOnScreenStride = 100;  // the icons show assets 0, 100, 200, ...
 constexpr const char* kIconsPolicy = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 
-// A 32-pixel icon of noise, PNG in Base64 (about 5.6 KB, a registry icon's size).
-std::string noise_icon(unsigned seed) {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  std::mt19937 rng(seed);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, rng() | 0xff000000u);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
 
 std::string icon_asset_id(int i) {
   if (i == 0) return kIconsPolicy;
@@ -110,7 +100,7 @@ void run_events(app::AppContext& context) {
 
 void BM_IconsOnScreenWhileAssetsArrive(benchmark::State& s) {
   // Every announcement brings a new icon: the records alternate between two.
-  const std::string icons[2] = {noise_icon(7), noise_icon(8)};
+  const std::string icons[2] = {bench_support::noise_icon(7), bench_support::noise_icon(8)};
   QQmlEngine engine;
   auto* context = new app::AppContext(QString(), &engine);
   app::providers::wallet_state::install_image_providers(engine, context->wallet_state());

@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QQmlEngine>
 
+#include "bench/noise_icon.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,21 +35,9 @@ constexpr int kAssets = 3000;
 constexpr int kKeystrokes = 100;
 constexpr const char* kPolicy = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 
-// A 32-pixel icon of noise, PNG in Base64 (about 5.6 KB, a registry icon's size).
-std::string icon_base64() {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  std::mt19937 rng(7);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, rng() | 0xff000000u);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
 
 std::vector<pb::Asset> announced() {
-  const std::string icon = icon_base64();
+  const std::string icon = bench_support::noise_icon(7);
   std::vector<pb::Asset> out;
   out.reserve(kAssets);
   for (int i = 0; i < kAssets; ++i) {

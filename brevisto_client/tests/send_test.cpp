@@ -309,6 +309,23 @@ struct CountingSession final : WalletSession {
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override { return std::vector<WalletUtxo>{}; }
 };
 
+// An AMP output of 5 with the given script and a single-signature output of
+// 7 under `key`, as the wallet lists them.
+std::pair<WalletUtxo, WalletUtxo> amp_and_single_utxos(elements::Bytes amp_script, const elements::PublicKey& key) {
+  WalletUtxo amp, single;
+  amp.txid.fill(1);
+  amp.kind = WalletScriptKind::P2shP2wsh;
+  amp.script_code = std::move(amp_script);
+  amp.value_commitment = elements::ConfidentialValue::from_amount(5);
+  single.txid.fill(3);
+  single.kind = WalletScriptKind::P2wpkh;
+  single.index = 3;
+  single.public_key = key;
+  single.script_code = elements::p2pkh_script(elements::hash160(*single.public_key));
+  single.value_commitment = elements::ConfidentialValue::from_amount(7);
+  return {std::move(amp), std::move(single)};
+}
+
 // AMP inputs are left to the AMP signer: it gets the transaction with the
 // single-signature inputs already signed, every input in order (a payjoin
 // server's as a blank record) and the outputs' nonces; its failure stops the
@@ -319,17 +336,7 @@ TEST(SignCreatedTx, AmpInputsGoToTheAmpSigner) {
   const std::uint32_t path[] = {84 | elements::kHardened, 1 | elements::kHardened, elements::kHardened, 0, 3};
   auto key = master->derive_path(path);
   ASSERT_TRUE(key);
-  WalletUtxo amp, single;
-  amp.txid.fill(1);
-  amp.kind = WalletScriptKind::P2shP2wsh;
-  amp.script_code = {0x52, 0x52, 0xae};
-  amp.value_commitment = elements::ConfidentialValue::from_amount(5);
-  single.txid.fill(3);
-  single.kind = WalletScriptKind::P2wpkh;
-  single.index = 3;
-  single.public_key = key->public_key();
-  single.script_code = elements::p2pkh_script(elements::hash160(*single.public_key));
-  single.value_commitment = elements::ConfidentialValue::from_amount(7);
+  auto [amp, single] = amp_and_single_utxos({0x52, 0x52, 0xae}, key->public_key());
   CreatedTransaction created;
   elements::TxIn in;
   in.prevout = {amp.txid, 0};
@@ -390,17 +397,8 @@ TEST(SendTx, NothingIsBroadcastUnlessEverySignatureVerifies) {
   const auto user_pub = *elements::public_key_of(user_sk);
   const auto service_pub = *elements::public_key_of(service_sk);
   const elements::Bytes service_bytes(service_pub.begin(), service_pub.end());
-  WalletUtxo amp, single;
-  amp.txid.fill(1);
-  amp.kind = WalletScriptKind::P2shP2wsh;
-  amp.script_code = elements::multisig_script(2, {service_bytes, elements::Bytes(user_pub.begin(), user_pub.end())});
-  amp.value_commitment = elements::ConfidentialValue::from_amount(5);
-  single.txid.fill(3);
-  single.kind = WalletScriptKind::P2wpkh;
-  single.index = 3;
-  single.public_key = key->public_key();
-  single.script_code = elements::p2pkh_script(elements::hash160(*single.public_key));
-  single.value_commitment = elements::ConfidentialValue::from_amount(7);
+  auto [amp, single] = amp_and_single_utxos(
+      elements::multisig_script(2, {service_bytes, elements::Bytes(user_pub.begin(), user_pub.end())}), key->public_key());
   CreatedTransaction created;
   elements::TxIn in;
   in.prevout = {amp.txid, 0};
