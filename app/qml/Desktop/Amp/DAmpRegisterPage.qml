@@ -17,7 +17,6 @@ BreVistoScaffoldPage {
     AmpSizes { id: sizes }
 
     ColumnLayout {
-        id: layout
         // On a window too short for the whole page the margins above and
         // below give way first, in proportion, down to gapM each; only past
         // that does the content scroll.
