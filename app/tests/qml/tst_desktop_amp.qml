@@ -147,6 +147,43 @@ TestCase {
         saveSizes("register_late_icon")
     }
 
+    // From 1088 by 880 down to the smallest window the desktop allows, the
+    // whole register page shows at once: the title, the AMP ID and both
+    // boxes with their buttons lie inside the scroll area's visible part,
+    // and the bottom button and the note lie below them, inside the window.
+    function test_1b_register_page_shows_whole_at_every_window() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("ampRegister")
+        item("screen:DAmpRegister")
+        const rect = i => { const p = i.mapToItem(null, 0, 0); return { name: i.objectName, x: p.x, y: p.y, w: i.width, h: i.height } }
+        const text = r => r.name + " " + r.x + "," + r.y + " " + r.w + "x" + r.h
+        const inside = (a, b) => a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h
+        const apart = (a, b) => a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y
+        const w = window.width, h = window.height
+        for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+            window.width = sw; window.height = sh
+            tryVerify(() => window.contentItem.height === sh)
+            waitForRendering(window.contentItem)
+            const shown = { name: "window", x: 0, y: 0, w: sw, h: sh }
+            const scroll = rect(item("ampRegisterScroll"))
+            const content = ["ampRegisterTitle", "ampIdPanel", "stokrBox", "vizaBox", "stokrBoxRegister", "vizaBoxRegister"].map(n => rect(item(n)))
+            const bottomButton = driver.findItem(window, "ampContinueButton") || item("ampNotNowButton")
+            const below = [rect(bottomButton), rect(item("ampSkipNote"))]
+            verify(inside(scroll, shown), sw + "x" + sh + ": " + text(scroll))
+            for (const c of content) {
+                verify(inside(c, scroll), sw + "x" + sh + ": " + text(c) + " cut by " + text(scroll))
+                for (const b of below)
+                    verify(apart(c, b), sw + "x" + sh + ": " + text(c) + " under " + text(b))
+            }
+            for (const b of below) {
+                verify(inside(b, shown), sw + "x" + sh + ": " + text(b) + " past the window")
+                verify(apart(b, scroll), sw + "x" + sh + ": " + text(b) + " over " + text(scroll))
+            }
+        }
+        window.width = w; window.height = h
+        tryVerify(() => window.contentItem.height === h)
+    }
+
     function test_2_stokr_dialog_copies_and_opens_the_sign_up_page() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("stokrLogin")

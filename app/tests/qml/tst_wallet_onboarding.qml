@@ -259,6 +259,29 @@ TestCase {
         tryCompare(App.dialogs.open, "length", 0)
         item("screen:DSettingsViewBackup")
         save("settings-backup")
+        // The word table's scroll bar stands beside the cells, at the right
+        // or, mirrored, at the left, never over a word.
+        const scroll = item("phraseScroll"), bar = scroll.ScrollBar.vertical
+        const rect = i => { const p = i.mapToItem(null, 0, 0); return { name: i.objectName, x: p.x, y: p.y, w: i.width, h: i.height } }
+        const text = r => r.name + " " + r.x + "," + r.y + " " + r.w + "x" + r.h
+        const w = window.width, h = window.height
+        for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+            window.width = sw; window.height = sh
+            tryVerify(() => window.contentItem.height === sh)
+            waitForRendering(window.contentItem)
+            verify(bar.visible && bar.width > 0, "the bar is shown")
+            const b = rect(bar), s = rect(scroll)
+            verify(b.x >= s.x && b.x + b.w <= s.x + s.w, sw + "x" + sh + ": the bar " + text(b) + " in " + text(s))
+            verify(App.rightToLeft ? b.x < s.x + s.w / 2 : b.x > s.x + s.w / 2, sw + "x" + sh + ": the bar at its end side " + text(b))
+            for (let i = 0; i < App.settings.words.length; ++i) {
+                const c = rect(findChild(scroll, "mnemonicCell" + i))
+                verify(c.x + c.w <= b.x || b.x + b.w <= c.x, sw + "x" + sh + ": the bar " + text(b) + " over " + text(c))
+                verify(c.x >= s.x && c.x + c.w <= s.x + s.w, sw + "x" + sh + ": " + text(c) + " cut by " + text(s))
+            }
+            save("settings-backup-" + sw + "x" + sh)
+        }
+        window.width = w; window.height = h
+        tryVerify(() => window.contentItem.height === h)
         // Copying asks first; the focused answer keeps the clipboard as it was.
         driver.setClipboard("")
         driver.keyClick(window, Qt.Key_C)

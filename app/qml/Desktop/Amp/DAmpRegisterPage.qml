@@ -17,14 +17,23 @@ BreVistoScaffoldPage {
     AmpSizes { id: sizes }
 
     ColumnLayout {
+        // On a window too short for the whole page the margins above and
+        // below give way first, in proportion, down to gapM each; only past
+        // that does the content scroll.
+        readonly property int marginRoom: sizes.pageTop + sizes.pageBottom - 2 * Theme.gapM
+        readonly property real squeeze: Math.min(1, Math.max(0, implicitHeight + sizes.pageTop + sizes.pageBottom - parent.height) / marginRoom)
         anchors.fill: parent
-        anchors.topMargin: sizes.pageTop
-        anchors.bottomMargin: sizes.pageBottom
+        anchors.topMargin: Math.round(sizes.pageTop - squeeze * (sizes.pageTop - Theme.gapM))
+        anchors.bottomMargin: Math.round(sizes.pageBottom - squeeze * (sizes.pageBottom - Theme.gapM))
         spacing: 0
         Flickable {
+            objectName: "ampRegisterScroll"
             ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The page's layout counts the content whole; a short window
+            // shrinks the area below it.
+            implicitHeight: column.implicitHeight
             contentHeight: column.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -34,6 +43,7 @@ BreVistoScaffoldPage {
                 spacing: 0
                 Label {
                     textFormat: Text.PlainText
+                    objectName: "ampRegisterTitle"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: sizes.boxRowWidth
                     text: qsTr("Register your AMP ID to trade securities")
@@ -103,6 +113,7 @@ BreVistoScaffoldPage {
         }
         Label {
             textFormat: Text.PlainText
+            objectName: "ampSkipNote"
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
             text: qsTr("If you skip this step, you can do so at a later date by pressing the AMP ID \"icon\" on desktop")

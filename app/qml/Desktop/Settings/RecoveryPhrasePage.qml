@@ -39,6 +39,10 @@ SettingsDialogFrame {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Theme.gapS
         Layout.preferredWidth: table.implicitWidth + Theme.gapM
+        // The bar's gutter beside the cells: at the right, or at the left
+        // when mirrored (where the bar then stands).
+        leftPadding: mirrored ? Theme.gapM : 0
+        rightPadding: mirrored ? 0 : Theme.gapM
         // 24 words scroll; 12 fit.
         Layout.preferredHeight: Math.min(table.implicitHeight, 4 * (table.cellHeight + table.rowSpacing) + table.cellHeight / 2)
         ScrollBar.vertical.policy: ScrollBar.AlwaysOn
