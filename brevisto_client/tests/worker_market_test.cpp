@@ -682,10 +682,11 @@ TEST_F(MakerFixture, FillsSignedButNotReportedCountAgainstTheOrder) {
   })) << logs.dump();
 }
 
-// A fill's hold on the order follows its swap: a signature the server
-// refuses and a swap its history reports failed give the amount back, so
-// the next fill fits; time alone does not, and a fill signed before a
-// restart still holds the order after it, until its report.
+// A fill's hold on the order follows its swap: a swap its history reports
+// failed gives the amount back, so the next fill fits; a refusal of the
+// server does not (it holds the signature all the same), nor does time
+// alone, and a fill signed before a restart still holds the order after
+// it, until its report.
 TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) {
   using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
   const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
@@ -695,11 +696,12 @@ TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) 
     ASSERT_TRUE(frame);
     peer.push_notification(*frame);
   };
-  auto signed_fill = [&](std::uint64_t quote_id) {
+  // `answered`: the server's answer as the log gives it.
+  auto signed_fill = [&](std::uint64_t quote_id, std::string_view answered) {
     push_fill(quote_id);
-    const auto line =
-        fmt::format("DEBUG brevisto_client::worker::market_worker sending maker sign succeed, quote_id: {}", quote_id);
-    EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+    const auto line = fmt::format("brevisto_client::worker::market_worker sending maker sign {}, quote_id: {}",
+                                  answered, quote_id);
+    EXPECT_TRUE(eventually([&] { return logs.count_containing(line) > 0; })) << line << "\n" << logs.dump();
     return market.maker_swap_tx() ? market.maker_swap_tx()->txid() : elements::Hash256{};
   };
   auto released = [&](std::string_view why) {
@@ -707,28 +709,6 @@ TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) 
                                     why, id);
     EXPECT_TRUE(eventually([&] { return logs.count_containing(prefix) == 1; })) << prefix << "\n" << logs.dump();
   };
-
-  // Refused by the server.
-  auto refusing = config;
-  refusing.errors["maker_sign"] = "quote expired";
-  market.configure(refusing);
-  push_fill(1);
-  released("refused");
-  market.configure(config);
-  // Reported failed in the history.
-  const auto second = signed_fill(2);
-  mkt::HistoryOrder failed;
-  failed.id = brevisto_api::HistId{77};
-  failed.order_id = brevisto_api::OrdId{id};
-  failed.asset_pair = pair();
-  failed.base_amount = 15'000;
-  failed.quote_amount = 15'000ull * 25'000;
-  failed.price = *brevisto_api::NormalFloat::make(25'000.0);
-  failed.txid = brevisto_api::Txid{second};
-  failed.status = brevisto_api::HistStatus::TxNotFound;
-  peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::HistoryUpdatedNotif{failed, true}}) +
-                         "}");
-  released("TxNotFound");
   auto refused_for_the_rest = [&](std::uint64_t quote_id) {
     push_fill(quote_id);
     const auto line = fmt::format(
@@ -737,11 +717,35 @@ TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) 
         quote_id);
     EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
   };
+
+  // Refused by the server: the signature went out, the fill holds.
+  auto refusing = config;
+  refusing.errors["maker_sign"] = "quote expired";
+  market.configure(refusing);
+  signed_fill(1, R"(failed: Error { code: ServerError, message: "quote expired" })");
+  market.configure(config);
+  ASSERT_TRUE(w.store->stored().signed_fills);
+  ASSERT_EQ(w.store->stored().signed_fills->size(), 1u);
+  const auto first = w.store->stored().signed_fills->front().txid;
+  refused_for_the_rest(2);
+  // Reported failed in the history.
+  mkt::HistoryOrder failed;
+  failed.id = brevisto_api::HistId{77};
+  failed.order_id = brevisto_api::OrdId{id};
+  failed.asset_pair = pair();
+  failed.base_amount = 15'000;
+  failed.quote_amount = 15'000ull * 25'000;
+  failed.price = *brevisto_api::NormalFloat::make(25'000.0);
+  failed.txid = first;
+  failed.status = brevisto_api::HistStatus::TxNotFound;
+  peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::HistoryUpdatedNotif{failed, true}}) +
+                         "}");
+  released("TxNotFound");
   // A day on, the third still holds the order.
-  const auto third = signed_fill(3);
+  const auto third = signed_fill(3, "succeed");
   w.system_clock->skew_wall(std::chrono::hours(24));
   refused_for_the_rest(4);
-  EXPECT_EQ(logs.count_containing("signed fill released"), 2u) << logs.dump();
+  EXPECT_EQ(logs.count_containing("signed fill released"), 1u) << logs.dump();
 
   // The third is stored with the settings and holds the order after a restart.
   ASSERT_TRUE(w.store->stored().signed_fills);

@@ -626,14 +626,12 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   keep_signed_fills(data, swap_txid, n.orders);
   const std::uint64_t quote_id = n.quote_id.value;
   send_market(data, mkt::Request{mkt::MakerSignRequest{n.quote_id, pset_to_base64(*signed_pset)}},
-              [quote_id, swap_txid](WorkerData& d, ServerResult result) {
-                // Only the server's own refusal gives the fill back. The
-                // answer of a link that was down or dropped before the
-                // reply (read with the connection marked down) says nothing
-                // of a signature that may have reached the server.
-                if (std::holds_alternative<brevisto_api::Error>(result) && d.connected) {
-                  release_signed_fills(d, swap_txid, "refused");
-                }
+              [quote_id](WorkerData& d, ServerResult result) {
+                // No answer gives the fill back, a refusal included: the
+                // server holds the signature whatever it answers, and so
+                // does a link that dropped before the reply. The swap's
+                // report, its failure in the history or the order's end
+                // settle it.
                 market_on_maker_sign_response(d, quote_id, std::move(result));
               });
   return {};
