@@ -633,6 +633,120 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
   EXPECT_FALSE(p.swapEnabled());
 }
 
+// Every way a peg request's wait can end, for both kinds: the form is free
+// again, the next request of the kind goes out and is answered, and the late
+// answer of the request that ended changes nothing. The request carries no
+// id; one is on its way at a time. Only "Generate address" has a deadline,
+// and a failed peg-out keeps its wait until the form is edited.
+TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
+  enum class Kind { peg_in, peg_out };
+  enum class End { reply, error_message, connection_lost, restart, view_gone, deadline };
+  const struct {
+    Kind kind;
+    End end;
+  } cases[] = {
+      {Kind::peg_in, End::reply},           {Kind::peg_in, End::error_message}, {Kind::peg_in, End::connection_lost},
+      {Kind::peg_in, End::restart},         {Kind::peg_in, End::view_gone},     {Kind::peg_in, End::deadline},
+      {Kind::peg_out, End::reply},          {Kind::peg_out, End::error_message}, {Kind::peg_out, End::connection_lost},
+      {Kind::peg_out, End::restart},        {Kind::peg_out, End::view_gone},
+  };
+  auto& p = swap.peg();
+  const std::string deposit = "pegin_wait_tx { order_id: \"o1\" peg_addr: \"bc1qdeposit\" recv_addr: \"lq1recv\" }";
+  const std::string sent = "send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }";
+  const auto close_all = [&] {
+    pump();
+    while (!dialogs.open().isEmpty()) close_top();
+  };
+  // A peg-out form with its preview answered and a payout address.
+  const auto fill_peg_out = [&] {
+    p.setSendAmount("0.6");
+    reply("peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }");
+    p.setRecvAddress("bc1qpayout");
+  };
+  const auto request = [&](Kind kind) {
+    if (kind == Kind::peg_in) {
+      p.generateAddress();
+    } else {
+      p.accept();
+    }
+    pump();
+  };
+  const auto requests = [&](Kind kind) {
+    return fake.of(kind == Kind::peg_in ? pb::To::kPegInRequest : pb::To::kPegOutRequest).size();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 10 + static_cast<int>(c.end));
+    fake.reset();
+    connect_server();
+    p.switchToPegs();
+    p.tabOpened();
+    if (c.kind == Kind::peg_out) {
+      p.showPegOut();
+      reply("server_status { min_peg_in_amount: 1000 min_peg_out_amount: 2000 server_fee_percent_peg_in: 0.1 "
+            "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 2 value: 12.3 } }");
+      p.set_fee_rate(12.3);
+      fill_peg_out();
+    }
+    ASSERT_TRUE(p.swapEnabled());
+    request(c.kind);
+    ASSERT_EQ(requests(c.kind), 1u);
+    ASSERT_TRUE(p.sent());
+    switch (c.end) {
+      case End::reply: reply(c.kind == Kind::peg_in ? deposit : sent); break;
+      case End::error_message:
+        reply("swap_failed: \"no\"");
+        if (c.kind == Kind::peg_out) {
+          EXPECT_TRUE(p.sent()) << "a failed peg-out waits until the form is edited";
+          p.setSendAmount("0.7");
+        }
+        break;
+      case End::connection_lost:
+        reply("server_disconnected { }");
+        EXPECT_FALSE(p.sent());
+        connect_server();
+        break;
+      case End::restart: emit wallet->clientStarting(); break;
+      case End::view_gone:
+        p.tabClosed();
+        EXPECT_FALSE(p.sent());
+        p.tabOpened();
+        break;
+      case End::deadline:
+        clock->advance(std::chrono::seconds(61));
+        pump();
+        EXPECT_FALSE(p.networkError().isEmpty());
+        break;
+    }
+    EXPECT_FALSE(p.sent());
+    close_all();
+    if (c.end != End::reply) {
+      // The late answer of the request that ended changes nothing.
+      const QString send_before = p.sendAmount();
+      reply(c.kind == Kind::peg_in ? deposit : sent);
+      close_all();
+      EXPECT_EQ(p.pegAddress(), "");
+      EXPECT_EQ(p.sendAmount(), send_before);
+      EXPECT_FALSE(p.sent());
+    }
+    // The next request goes out and its answer is taken.
+    if (c.kind == Kind::peg_out) fill_peg_out();
+    ASSERT_TRUE(p.swapEnabled());
+    request(c.kind);
+    EXPECT_EQ(requests(c.kind), 2u);
+    EXPECT_TRUE(p.sent());
+    reply(c.kind == Kind::peg_in ? deposit : sent);
+    close_all();
+    EXPECT_FALSE(p.sent());
+    if (c.kind == Kind::peg_in) {
+      EXPECT_EQ(p.pegAddress(), "bc1qdeposit");
+    } else {
+      EXPECT_EQ(p.sendAmount(), "") << "the form starts afresh";
+    }
+    p.tabClosed();
+    p.switchToSwaps();
+  }
+}
+
 TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {
   auto& p = swap.peg();
   connect_server();
