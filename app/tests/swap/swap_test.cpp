@@ -408,6 +408,92 @@ TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
   EXPECT_EQ(s.topAmount(), "");
 }
 
+// Every way an accept's wait can end: the screen is free again, the next
+// quote is accepted and its swap ends on its transaction, and the late
+// reply of the accept that ended (or a reply for another quote, as the
+// markets page's) changes nothing. The library ends a request it cannot
+// finish with an error reply; the app sets no deadline of its own.
+TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, connection_lost, restart, view_gone };
+  auto& s = swap.instant();
+  connect_server();
+  int n = 0;
+  const auto tx = [](const std::string& txid) {
+    return "updated_txs { items { id: \"" + txid + "\" created_at: 1 tx { txid: \"" + txid +
+           "\" network_fee: 1 vsize: 1 memo: \"\" } } }";
+  };
+  const auto accepted = [](int id, const std::string& txid) {
+    return "accept_quote { quote_id: " + std::to_string(id) + " success { txid: \"" + txid + "\" } }";
+  };
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    fake.reset();
+    s.shown();
+    const int first = 100 + 2 * n, next = first + 1;
+    const std::string first_tx = "f" + std::to_string(n), next_tx = "n" + std::to_string(n);
+    ++n;
+    s.setTopAmount("0.1");
+    reply(quote(s.client_sub_id(), "BASE", "SELL", success(first, 10000000, 970000000000)));
+    s.accept();
+    pump();
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+    ASSERT_TRUE(s.accepting());
+    reply("accept_quote { quote_id: 999 error: \"another quote\" }");
+    EXPECT_TRUE(s.accepting()) << "a reply for another quote answers nothing";
+    EXPECT_TRUE(open_kinds().empty());
+    switch (end) {
+      case End::reply:
+        reply(accepted(first, first_tx));
+        EXPECT_TRUE(s.accepting());
+        reply(tx(first_tx));
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"DTxPopup"});
+        close_top();
+        break;
+      case End::error_reply:
+        reply("accept_quote { quote_id: " + std::to_string(first) + " error: \"failed\" }");
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"DAcceptQuoteErrorDialog"});
+        close_top();
+        break;
+      case End::connection_lost:
+        reply("server_disconnected { }");
+        connect_server();
+        break;
+      case End::restart: emit wallet->clientStarting(); break;
+      case End::view_gone:
+        s.hidden();
+        s.shown();
+        break;
+    }
+    pump();
+    EXPECT_FALSE(s.accepting());
+    EXPECT_FALSE(s.locked());
+    EXPECT_EQ(s.topAmount(), "");
+    if (end != End::reply) {
+      // The late outcome of the accept that ended shows nothing.
+      reply(accepted(first, first_tx));
+      reply(tx(first_tx));
+      reply("accept_quote { quote_id: " + std::to_string(first) + " error: \"late\" }");
+      EXPECT_TRUE(open_kinds().empty());
+      EXPECT_FALSE(s.locked());
+    }
+    // The next quote is accepted and ends on its own transaction.
+    s.setTopAmount("0.2");
+    reply(quote(s.client_sub_id(), "BASE", "SELL", success(next, 20000000, 1940000000000)));
+    ASSERT_TRUE(s.swapEnabled());
+    s.accept();
+    pump();
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
+    EXPECT_EQ(fake.of(pb::To::kAcceptQuote).back().accept_quote().quote_id(), static_cast<std::uint64_t>(next));
+    reply(accepted(next, next_tx));
+    reply(tx(next_tx));
+    ASSERT_EQ(open_kinds(), std::vector<QString>{"DTxPopup"});
+    close_top();
+    pump();
+    EXPECT_FALSE(s.accepting());
+    s.hidden();
+  }
+}
+
 // A Jade wallet: a locked device is only asked to unlock ("Unlock"); once
 // it is, the press asks the user's check (its flag raised meanwhile) and
 // accepts; the quotes go on and the accepted quote is held, with the moment
