@@ -228,11 +228,12 @@ void PegState::set_fee_rate(double v) {
 // --- the library ---
 
 // The answer to a peg-in request. The request carries no id: only one peg
-// request is on its way at a time, and an address that comes after its wait
-// ended (its deadline, a restart, the tab closed) answers nothing.
+// request is on its way at a time. An address that comes after its wait
+// ended (its deadline, a restart, the tab closed) is still the deposit
+// address of an order the server made, and shows (the phone-style
+// interface opens its page), but it answers no wait.
 void PegState::setPegAddressServer(const std::string& addr) {
-  if (!request_.active() || requestType_ != SwapType::pegIn) return;
-  request_.answer(request_.id());
+  if (request_.active() && requestType_ == SwapType::pegIn) request_.answer(request_.id());
   pegAddress_ = addr;
   emit changed();
 }

@@ -721,7 +721,7 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
 
 // Every way a peg request's wait can end, for both kinds: the form is free
 // again, the next request of the kind goes out and is answered, and the late
-// answer of the request that ended changes nothing. The request carries no
+// answer of the request that ended answers no wait. The request carries no
 // id; one is on its way at a time. Only "Generate address" has a deadline,
 // and a failed peg-out keeps its wait until the form is edited.
 TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
@@ -806,12 +806,13 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
     EXPECT_FALSE(p.sent());
     close_all();
     if (c.end != End::reply) {
-      // The late answer of the request that ended changes nothing.
+      // The late answer of the request that ended answers no wait. A late
+      // deposit address is still the server's order: it shows.
       const QString send_before = p.sendAmount();
       reply(c.kind == Kind::peg_in ? deposit : sent);
       close_all();
-      EXPECT_EQ(p.pegAddress(), "");
-      EXPECT_EQ(p.sendAmount(), send_before);
+      EXPECT_EQ(p.pegAddress(), c.kind == Kind::peg_in ? "bc1qdeposit" : "");
+      EXPECT_EQ(p.sendAmount(), send_before) << "a late deposit leaves the form alone";
       EXPECT_FALSE(p.sent());
     }
     // The next request goes out and its answer is taken.
