@@ -259,7 +259,7 @@ void PegState::clearAmounts() {
   sendText_.clear();
   recvText_.clear();
   typed_ = TypedSide::empty;
-  previews_.clear();
+  preview_.end(state::WaitEnd::view_gone);
   answered_.reset();
   emit changed();
 }
@@ -313,6 +313,7 @@ void PegState::setBitcoinFeeRates(const pb::ServerStatus& st) {
 void PegState::getPegOutAmount() {
   networkError_.clear();
   answered_.reset();
+  preview_.end(state::WaitEnd::replaced);
   emit changed();
   if (swap_type() != SwapType::pegOut || !feeRate_) return;
   std::optional<std::int64_t> send, recv;
@@ -321,29 +322,22 @@ void PegState::getPegOutAmount() {
   const std::int64_t amount = send ? *send : recv.value_or(0);
   if (amount < 1) return;
   if (!deps_.wallet) return;
-  previews_.push_back({amount, send.has_value(), *feeRate_});
-  deps_.wallet->getPegOutAmount(send, recv, *feeRate_);
+  previewAsked_ = {amount, send.has_value(), *feeRate_};
+  deps_.wallet->getPegOutAmount(send, recv, *feeRate_, preview_.begin());
 }
 
-// Answers carry no request id: each is taken as the answer to the oldest
-// preview request still open, and it is shown only when that request and
-// every request sent after it were for the form as it stands now. So an
-// older answer never writes a stale amount into the other side, and a
-// request that never got its answer holds up no more than the answers that
-// follow it before the next request for the same form.
+// An answer counts only for the preview asked for last, by the id it
+// echoes, and only while the form is still the one it was asked for.
 void PegState::onPegOutAmountReceived(const pb::From_PegOutAmount& m) {
   using R = pb::From_PegOutAmount;
   if (m.result_case() == R::RESULT_NOT_SET) {
     base::log::warn(kPegStateTarget, "unexpected message");
     return;
   }
-  if (previews_.empty()) return;
-  const Preview answered = previews_.front();
-  previews_.pop_front();
+  if (!preview_.answer(m.request_id(), m.has_error_msg() ? state::WaitEnd::error : state::WaitEnd::reply)) return;
   const std::int64_t amount = typed_ == TypedSide::send ? send_units() : recv_units();
   const Preview now{amount, typed_ == TypedSide::send, feeRate_.value_or(0)};
-  if (typed_ == TypedSide::empty || !(answered == now)) return;
-  if (!std::all_of(previews_.begin(), previews_.end(), [&](const Preview& p) { return p == now; })) return;
+  if (typed_ == TypedSide::empty || !(previewAsked_ == now)) return;
   if (m.has_error_msg()) {
     networkError_ = m.error_msg();
     emit changed();
@@ -473,7 +467,10 @@ void PegState::connectionChanged(bool ready) {
   ready_ = ready;
   lastPage_ = pb::OTHER;
   // A peg request needs the server: without it, its answer never comes.
-  if (!ready) request_.end(state::WaitEnd::connection_lost);
+  if (!ready) {
+    request_.end(state::WaitEnd::connection_lost);
+    preview_.end(state::WaitEnd::connection_lost);
+  }
   if (ready && tabShown_) setActivePage(swap_type() == SwapType::pegOut ? pb::PEG_OUT : pb::PEG_IN);
   emit changed();
 }
@@ -493,6 +490,7 @@ void PegState::tabClosed() {
   if (tabViewers_ == 0 || --tabViewers_ > 0) return;
   tabShown_ = false;
   request_.end(state::WaitEnd::view_gone);
+  preview_.end(state::WaitEnd::view_gone);
   setActivePage(pb::OTHER);
 }
 

@@ -17,7 +17,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -163,7 +162,10 @@ class PegState : public QObject {
   void resetSwapState(state::WaitEnd how = state::WaitEnd::view_gone);
   void swapReset(state::WaitEnd how = state::WaitEnd::view_gone);
   // The client starts afresh: a peg request on its way ends.
-  void clientStarting() { end_request(state::WaitEnd::restart); }
+  void clientStarting() {
+    preview_.end(state::WaitEnd::restart);
+    end_request(state::WaitEnd::restart);
+  }
   void clearAmounts();
   void pegStop();
   // The wallet sent a transaction: a placed peg-out's deposit is on its way,
@@ -318,7 +320,11 @@ class PegState : public QObject {
   };
 
   Deps deps_;
-  std::deque<Preview> previews_;
+  // The preview asked for last, matched by the id its answer echoes; a new
+  // one, an emptied form, the server's loss, a restart or the tab closing
+  // ends it.
+  state::PendingRequest preview_;
+  Preview previewAsked_;
   std::optional<std::string> feeCurrent_;  // the placed peg-out's rate of the bump dialog
   bool pegMode_ = false;
   std::string sendAsset_;                 // empty: the policy asset

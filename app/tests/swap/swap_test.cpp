@@ -117,6 +117,12 @@ class SwapTest : public ::testing::Test {
   }
   void close_top() { dialogs.close(dialogs.open().back().toMap()["id"].toInt(), true); }
   void connect_server() { reply("server_connected { }"); }
+  // The library's answer to the peg-out preview asked for last (or `request`).
+  void preview_answer(const std::string& body, std::optional<std::uint64_t> request = std::nullopt) {
+    const auto asked = fake.of(pb::To::kPegOutAmount);
+    const std::uint64_t id = request ? *request : (asked.empty() ? 0 : asked.back().peg_out_amount().request_id());
+    reply("peg_out_amount { " + body + " request_id: " + std::to_string(id) + " }");
+  }
   std::string quote(std::int64_t sub, const char* type, const char* dir, const std::string& result,
                     const std::string& base = kPolicy, const std::string& q = kUsdt, std::int64_t amount = 1) {
     return "quote { asset_pair { base: \"" + base + "\" quote: \"" + q + "\" } asset_type: " + type +
@@ -746,7 +752,7 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
   // A peg-out form with its preview answered and a payout address.
   const auto fill_peg_out = [&] {
     p.setSendAmount("0.6");
-    reply("peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }");
+    preview_answer("amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }");
     p.setRecvAddress("bc1qpayout");
   };
   const auto request = [&](Kind kind) {
@@ -877,9 +883,11 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_TRUE(previews[1].peg_out_amount().is_send_entered());
   EXPECT_DOUBLE_EQ(previews[1].peg_out_amount().fee_rate(), 12.3);
   // The answer to 0.5 arrives first: it is stale and leaves the receive side alone.
-  reply("peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49000000 is_send_entered: true fee_rate: 12.3 } }");
+  EXPECT_NE(previews[0].peg_out_amount().request_id(), previews[1].peg_out_amount().request_id());
+  preview_answer("amounts { send_amount: 49990000 recv_amount: 49000000 is_send_entered: true fee_rate: 12.3 }",
+                 previews[0].peg_out_amount().request_id());
   EXPECT_EQ(p.recvAmount(), "0");
-  reply("peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }");
+  preview_answer("amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }");
   EXPECT_EQ(p.recvAmount(), "0.58000000");
   EXPECT_EQ(p.sendAmount(), "0.6");
   // The rate is the peg's own (0.58 / 0.5999, the typed amount less the
@@ -938,7 +946,11 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
 }
 
-TEST_F(SwapTest, AnUnansweredPegOutPreviewHoldsUpNoLaterAnswer) {
+// An answer is matched by the id its request carries: the answer of the
+// preview asked for last shows at once, also when an earlier one never got
+// its answer; an earlier one's, late, or one with an id never asked for,
+// fills nothing; every ending of the preview's wait leaves the next one working.
+TEST_F(SwapTest, PegOutPreviewAnswersAreMatchedByTheirRequest) {
   auto& p = swap.peg();
   connect_server();
   p.switchToPegs();
@@ -949,19 +961,46 @@ TEST_F(SwapTest, AnUnansweredPegOutPreviewHoldsUpNoLaterAnswer) {
       "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 2 value: 12.3 } }";
   reply(status);
   p.set_fee_rate(default_fee_rate(p.fee_rates(), std::nullopt));
-  const std::string answer =
-      "peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }";
+  const std::string answer = "amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }";
   p.setSendAmount("0.5");  // this request never gets its answer
+  const auto lost = fake.of(pb::To::kPegOutAmount).back().peg_out_amount().request_id();
   p.setSendAmount("0.6");
-  reply(answer);
-  EXPECT_EQ(p.recvAmount(), "0") << "an answer that may be the lost request's is not shown";
-  // The next server status asks again for the form as it stands: its answer shows.
-  reply(status);
-  reply(answer);
+  preview_answer(answer, 424242);
+  EXPECT_EQ(p.recvAmount(), "0") << "an id never asked for";
+  preview_answer(answer);
   EXPECT_EQ(p.recvAmount(), "0.58000000");
-  reply(status);
-  reply(answer);
-  EXPECT_EQ(p.recvAmount(), "0.58000000");
+  preview_answer("amounts { send_amount: 1 recv_amount: 1 is_send_entered: true fee_rate: 12.3 }", lost);
+  EXPECT_EQ(p.recvAmount(), "0.58000000") << "the lost request's late answer";
+
+  enum class End { error_reply, connection_lost, restart, view_gone };
+  for (const End end : {End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    p.setSendAmount("0.7");
+    const auto first = fake.of(pb::To::kPegOutAmount).back().peg_out_amount().request_id();
+    switch (end) {
+      case End::error_reply:
+        preview_answer("error_msg: \"too small\"");
+        EXPECT_EQ(p.networkError(), "too small");
+        break;
+      case End::connection_lost:
+        reply("server_disconnected { }");
+        connect_server();
+        break;
+      case End::restart: emit wallet->clientStarting(); break;
+      case End::view_gone:
+        p.tabClosed();
+        p.tabOpened();
+        break;
+    }
+    // The late answer of the preview that ended fills nothing.
+    preview_answer("amounts { send_amount: 69990000 recv_amount: 1 is_send_entered: true fee_rate: 12.3 }", first);
+    EXPECT_EQ(p.recvAmount(), "0");
+    // The next preview, for the same form, shows.
+    reply(status);
+    ASSERT_NE(fake.of(pb::To::kPegOutAmount).back().peg_out_amount().request_id(), first);
+    preview_answer("amounts { send_amount: 69990000 recv_amount: 68000000 is_send_entered: true fee_rate: 12.3 }");
+    EXPECT_EQ(p.recvAmount(), "0.68000000");
+  }
 }
 
 TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
