@@ -202,6 +202,9 @@ bool handle_peg_request(WorkerData& data, const To& msg) {
       return true;
     case To::kPegOutAmount: {
       From reply;
+      if (msg.peg_out_amount().has_request_id()) {
+        reply.mutable_peg_out_amount()->set_request_id(msg.peg_out_amount().request_id());
+      }
       auto amounts = peg_out_amount(data, msg.peg_out_amount());
       if (!amounts) {
         base::log::error(kPegRequestsTarget, "peg-out amount failed: {}", amounts.error());

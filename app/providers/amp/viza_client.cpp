@@ -206,7 +206,6 @@ void VizaProtocolHandler::connectToSocket() { connect_once(); }
 
 void VizaProtocolHandler::connect_once() {
   if (connection_.is_connected() || connection_.connecting()) return;
-  pending_request_id_ = 0;
   const QUrl url = endpoint();
   if (url.isEmpty()) {
     // No service to retry either: the endpoints are the handler's for its life.
@@ -307,7 +306,10 @@ void VizaProtocolHandler::handle_resp(const vp::Resp& resp) {
       return;
     }
     case vp::Resp::kAddGaid:
-      pending_request_id_ = 0;
+      // Only the answer of the add on its way: one sent on a channel that
+      // closed answers nothing.
+      if (!add_gaid_.active() || resp.id() != add_gaid_id_) return;
+      add_gaid_.answer(add_gaid_.id());
       state_.viza_login().set(VizaLoginState::of(VizaLoginState::Kind::gaidAdded));
       return;
     default: return;
@@ -331,8 +333,8 @@ void VizaProtocolHandler::handle_error(const vp::Err& err) {
   log::error(kVizaClientTarget, "Viza error {}: {}", err.has_id() ? err.id() : 0, err.text());
   // Only an error that names the outstanding request ends it; one without
   // an id answers no request of ours.
-  if (!err.has_id() || pending_request_id_ == 0 || err.id() != pending_request_id_) return;
-  pending_request_id_ = 0;
+  if (!err.has_id() || !add_gaid_.active() || err.id() != add_gaid_id_) return;
+  add_gaid_.answer(add_gaid_.id(), state::WaitEnd::error);
   state_.viza_login().set(VizaLoginState::of(VizaLoginState::Kind::gaidError));
 }
 
@@ -350,16 +352,17 @@ void VizaProtocolHandler::resume(const std::string& token) {
 }
 
 void VizaProtocolHandler::addGaid() {
-  if (pending_request_id_ != 0) return;
+  if (add_gaid_.active()) return;
   state_.viza_login().set(VizaLoginState::of(VizaLoginState::Kind::gaidWaiting));
   const std::string id = *state_.amp_id();
   if (id.empty()) {
     errorAndGoBack(QCoreApplication::translate("VizaClient", "Adding AMP ID failed. Try again.").toStdString());
     return;
   }
-  pending_request_id_ = random_id_();
+  add_gaid_id_ = random_id_();
+  add_gaid_.begin();
   vp::Req req;
-  req.set_id(pending_request_id_);
+  req.set_id(add_gaid_id_);
   auto* body = req.mutable_addgaid();
   body->set_gaid(id);
   if (account_key_) body->set_accountkey(*account_key_);
@@ -368,6 +371,9 @@ void VizaProtocolHandler::addGaid() {
 
 void VizaProtocolHandler::disconnect() {
   if (!connection_.is_connected()) return;
+  // An add sent on this channel gets no answer on the next one. (One queued
+  // while no channel was open goes out on the next and waits on.)
+  add_gaid_.end(state::WaitEnd::connection_lost);
   state_.viza_login().set(VizaLoginState::of(VizaLoginState::Kind::loading));
   log::debug(kVizaClientTarget, "Viza disconnected.");
   ++generation_;

@@ -7,6 +7,7 @@
 // the last failure text of `AmpIdState`. Everything runs on the UI thread;
 // timers run on an injectable clock.
 #include "app/providers/amp/amp_id_state.h"
+#include "app/state/pending_request.h"
 #include "brevisto_common/ws/clock.h"
 
 #include <QList>
@@ -124,7 +125,8 @@ class VizaProtocolHandler : public QObject {
 
   QUrl endpoint() const;
   int reconnect_attempts_left() const { return attempts_left_; }
-  std::int64_t pending_request_id() const { return pending_request_id_; }
+  // The service's id of the add request on its way; 0 when none waits.
+  std::int64_t pending_request_id() const { return add_gaid_.active() ? add_gaid_id_ : 0; }
   bool connected() const { return connection_.is_connected(); }
   bool connecting() const { return connection_.connecting(); }
   const std::optional<std::string>& account_key() const { return account_key_; }
@@ -157,7 +159,10 @@ class VizaProtocolHandler : public QObject {
   int attempts_left_ = kReconnectAttempts;
   std::optional<std::string> session_token_;
   std::optional<std::string> account_key_;
-  std::int64_t pending_request_id_ = 0;
+  // The add request: it ends on its answer or its error (both carry its id),
+  // or when the channel it went out on closes.
+  state::PendingRequest add_gaid_;
+  std::int64_t add_gaid_id_ = 0;
   std::uint64_t generation_ = 0;  // of the current channel's callbacks
 };
 

@@ -198,7 +198,7 @@ void EndpointServer::stop() {
   starting_ = false;
   pairings_.clear();
   // The question on screen goes with the server; its answer counts for nothing.
-  if (std::exchange(asking_, false) && deps_.withdraw_question) deps_.withdraw_question();
+  if (question_.end(state::WaitEnd::view_gone) && deps_.withdraw_question) deps_.withdraw_question();
   // A socket's close can report its disconnection at once, which edits the list.
   auto open = std::exchange(connections_, {});
   for (auto& c : open) {
@@ -441,7 +441,7 @@ bool EndpointServer::declined_lately(const std::string& fingerprint) const {
 }
 
 void EndpointServer::ask_next() {
-  while (!asking_ && !pairings_.empty()) {
+  while (!question_.active() && !pairings_.empty()) {
     Pairing p = std::move(pairings_.front());
     pairings_.pop_front();
     auto c = p.connection.lock();
@@ -455,19 +455,18 @@ void EndpointServer::ask_next() {
       close(c, std::move(p.done));
       continue;
     }
-    asking_ = true;
+    const state::RequestId question = question_.begin();
     auto asked = deps_.approve ? deps_.approve(QString::fromStdString(p.fingerprint), p.client_id)
                                : state::Async<bool>::ready(false);
-    asked.then([this, p = std::move(p), generation = generation_,
-                alive = std::weak_ptr<int>(alive_)](const bool& yes) mutable {
+    asked.then([this, p = std::move(p), question, alive = std::weak_ptr<int>(alive_)](const bool& yes) mutable {
       if (alive.expired()) return;
-      if (generation != generation_) return;  // stopped meanwhile: the question was withdrawn with the queue
+      // Stopped meanwhile: the question was withdrawn with the queue.
+      if (!question_.answer(question)) return;
       if (yes) {
         paired_.insert(p.fingerprint);
       } else {
         declined_[p.fingerprint] = deps_.clock->now();
       }
-      asking_ = false;
       auto c = p.connection.lock();
       if (c && find(c->socket) == c) {
         if (yes) {

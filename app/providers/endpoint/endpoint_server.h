@@ -31,6 +31,7 @@
 
 #include "app/providers/endpoint/endpoint_crypto.h"
 #include "app/state/async.h"
+#include "app/state/pending_request.h"
 #include "brevisto_common/ws/clock.h"
 
 class QWebSocket;
@@ -191,7 +192,8 @@ class EndpointServer : public QObject {
     Done done;
   };
   std::deque<Pairing> pairings_;
-  bool asking_ = false;
+  // The pairing question on screen: its answer counts only while it runs.
+  state::PendingRequest question_;
 };
 
 // {"reply":{"id":..,"type":..,"data":{..}}}

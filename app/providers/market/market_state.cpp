@@ -148,6 +148,12 @@ MarketState::MarketState(Deps deps, QObject* parent)
     last_args_ = (**args_lease_).value();
     if (previous) on_tab_change(*previous);
   });
+  // An accept that ended without its outcome leaves Accept to press again.
+  accept_request_.set_ended([this](state::RequestId, state::WaitEnd) {
+    page_.accept.reset();
+    page_.accept_pressed = false;
+    touch();
+  });
   // New transactions may be the swap an accepted quote waits for; new prices
   // and rates change the chart's values in the default currency.
   connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, [this] {
@@ -165,7 +171,10 @@ void MarketState::attach(bw::BrevistoWallet* wallet) {
   connect(&wallet->server_connection(), &state::Notifier::changed, this, [this] {
     const bool was = connected_;
     connected_ = wallet_->server_connection().value();
-    if (was && !connected_) history_request_.end(state::WaitEnd::connection_lost);
+    if (was && !connected_) {
+      history_request_.end(state::WaitEnd::connection_lost);
+      accept_request_.end(state::WaitEnd::connection_lost);
+    }
     // A history shown without its first page asks for it once the server is back.
     if (!was && connected_ && panel_.history_views > 0 && !panel_.history_first_loaded && !history_request_.active()) {
       request_history(0, kHistoryPage, true);
@@ -173,7 +182,10 @@ void MarketState::attach(bw::BrevistoWallet* wallet) {
     refresh_book();
     touch();
   });
-  connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] { history_request_.end(state::WaitEnd::restart); });
+  connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] {
+    history_request_.end(state::WaitEnd::restart);
+    accept_request_.end(state::WaitEnd::restart);
+  });
   connected_ = wallet->server_connection().value();
 }
 
@@ -261,6 +273,7 @@ void MarketState::schedule_release() {
 }
 
 void MarketState::drop_page() {
+  accept_request_.end(state::WaitEnd::view_gone);
   page_ = Page{};
   if (watching_one_time_) {
     watching_one_time_ = false;
@@ -603,6 +616,10 @@ void MarketState::setQuote(const pb::From_Quote& q) {
 
 void MarketState::setAcceptQuote(const pb::From_AcceptQuote& a) {
   if (!page_live()) return;
+  // Only the reply for the accept on its way, by its quote id: the swap
+  // tab's accepts and the accepts that ended answer nothing here.
+  if (!accept_request_.active() || a.quote_id() != accept_quote_id_) return;
+  if (a.has_error()) accept_request_.answer(accept_request_.id(), state::WaitEnd::error);
   page_.accept = a;
   if (a.has_success() || a.has_error()) {
     quotes_.stop();
@@ -826,6 +843,7 @@ void MarketState::on_page_values() {
     if (page_.accept && page_.accept->has_success()) {
       const std::string txid = page_.accept->success().txid();
       if (deps_.wallet_state.txs().allTxs->find(txid)) {
+        accept_request_.answer(accept_request_.id());
         page_.accept.reset();
         quotes_.forget();
         deps_.dialogs.close_top_routes(Layer::own, preview_route());
@@ -1637,6 +1655,8 @@ void MarketState::acceptPreview() {
         pb::To to;
         to.mutable_accept_quote()->set_quote_id(id);
         send(to);
+        accept_quote_id_ = id;
+        accept_request_.begin();
       },
       [this] {
         // A refused check sends nothing and leaves Accept to press again.
@@ -1800,6 +1820,7 @@ void MarketState::reset_quote() {
   quotes_.forget();
   accept_error_.clear();
   // A held accept answer goes too: its transaction arriving later opens nothing.
+  accept_request_.end(state::WaitEnd::replaced);
   page_.accept.reset();
   page_.accept_pressed = false;
   touch();

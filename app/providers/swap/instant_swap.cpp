@@ -164,6 +164,14 @@ InstantSwap::InstantSwap(Deps deps, QObject* parent)
   }
   connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, [this] { on_wallet_changed(); });
   connect(&deps_.wallet_state.txs().allTxs, &state::Notifier::changed, this, [this] { check_accept_success(); });
+  accept_wait_.set_ended([this](state::RequestId, state::WaitEnd) { accept_ended(); });
+  if (deps_.wallet) {
+    connect(deps_.wallet, &wallet::BrevistoWallet::clientStarting, this,
+            [this] { accept_wait_.end(state::WaitEnd::restart); });
+    connect(&deps_.wallet->server_connection(), &state::Notifier::changed, this, [this] {
+      if (!deps_.wallet->server_connection().value()) accept_wait_.end(state::WaitEnd::connection_lost);
+    });
+  }
 }
 
 const AssetMap& InstantSwap::assets() const { return deps_.wallet_state.assets(); }
@@ -549,6 +557,8 @@ void InstantSwap::accept() {
     pb::To to;
     to.mutable_accept_quote()->set_quote_id(quote.success.quote_id());
     send(to);
+    accept_quote_id_ = quote.success.quote_id();
+    accept_wait_.begin();
     accept_in_progress_ = true;
     if (jade_wallet()) {
       // The device signs while the quote holds: the quotes go on and the
@@ -567,11 +577,15 @@ void InstantSwap::accept() {
 }
 
 void InstantSwap::setAcceptQuote(const pb::From_AcceptQuote& reply) {
+  // Only the reply for the accept on its way, by its quote id; the markets
+  // page's accepts and the accepts that ended answer nothing here.
+  if (!accept_wait_.active() || reply.quote_id() != accept_quote_id_) return;
+  if (!reply.has_error() && !reply.has_success()) return;
   // The device's signing has ended either way.
-  if (reply.has_error() || reply.has_success()) let_quote_go();
-  if (!shown_) return;
+  let_quote_go();
   accept_reply_ = reply;
   if (reply.has_error()) {
+    accept_wait_.answer(accept_wait_.id(), state::WaitEnd::error);
     accept_error_ = reply.error();
     if (accept_in_progress_) {
       accept_in_progress_ = false;
@@ -611,6 +625,7 @@ void InstantSwap::check_accept_success() {
   if (!item) return;
   const pb::TransItem found = *item;
   pending_txid_.reset();
+  accept_wait_.answer(accept_wait_.id());
   sub_id_ = deps_.random_id();  // late quotes of this swap no longer match
   latest_.reset();
   accept_reply_.reset();
@@ -619,6 +634,21 @@ void InstantSwap::check_accept_success() {
     reset_after_accept();
     if (deps_.show_home) deps_.show_home();
   });
+}
+
+void InstantSwap::accept_ended() {
+  let_quote_go();
+  pending_txid_.reset();
+  accept_reply_.reset();
+  accept_in_progress_ = swap_in_progress_ = false;
+  sub_id_ = deps_.random_id();  // late quotes of this swap no longer match
+  latest_.reset();
+  frozen_.reset();
+  top_text_.clear();
+  bottom_text_.clear();
+  top_units_seen_ = bottom_units_seen_ = 0;
+  on_quote_changed();
+  emit changed();
 }
 
 void InstantSwap::let_quote_go() {
@@ -655,6 +685,7 @@ void InstantSwap::shown() {
 
 void InstantSwap::hidden() {
   if (viewers_ == 0 || --viewers_ > 0) return;
+  accept_wait_.end(state::WaitEnd::view_gone);
   // Leaving the screen ends its quotes.
   if (quotes_running_) stopQuotes();
   shown_ = false;

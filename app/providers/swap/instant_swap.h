@@ -10,6 +10,7 @@
 #include "app/providers/wallet_state/amounts.h"
 #include "app/providers/wallet_state/assets.h"
 #include "app/state/async.h"
+#include "app/state/pending_request.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -217,6 +218,8 @@ class InstantSwap : public QObject {
   void on_amount_units(bool top_side);
   void check_accept_success();
   void reset_after_accept();
+  // The accept's wait ended without its outcome: the screen starts afresh.
+  void accept_ended();
   void let_quote_go();
   bool jade_wallet() const { return deps_.is_jade_wallet && deps_.is_jade_wallet(); }
   void reset_screen_values();
@@ -247,6 +250,10 @@ class InstantSwap : public QObject {
   bool error_dialog_open_ = false;
   std::string index_price_;
   std::optional<std::string> pending_txid_;
+  // The accept sent, from its request until its error or its transaction in
+  // the wallet; its reply is matched by the quote id it carries.
+  state::PendingRequest accept_wait_;
+  std::uint64_t accept_quote_id_ = 0;
 };
 
 }  // namespace app::providers::swap

@@ -133,14 +133,26 @@ std::string shortest_double_text(double v) {
 
 // --- the state ---
 
-PegState::PegState(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
-  if (!deps_.clock) deps_.clock = brevisto_common::ws::system_clock();
+namespace {
+PegState::Deps with_clock(PegState::Deps deps) {
+  if (!deps.clock) deps.clock = brevisto_common::ws::system_clock();
+  return deps;
+}
+}  // namespace
+
+PegState::PegState(Deps deps, QObject* parent)
+    : QObject(parent), deps_(with_clock(std::move(deps))), request_(deps_.clock) {
+  request_.set_ended([this](state::RequestId, state::WaitEnd how) {
+    // No answer to "Generate address": the button comes back with an error.
+    if (how == state::WaitEnd::deadline) networkError_ = tr("The server did not answer. Please try again.").toStdString();
+    emit changed();
+  });
   connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, &PegState::changed);
 }
 
 PegState::~PegState() {
   *alive_ = false;
-  disarm_address_timeout();
+  request_.set_ended({});
 }
 
 std::string PegState::policy() const { return deps_.wallet_state.policyAssetId().toStdString(); }
@@ -215,9 +227,14 @@ void PegState::set_fee_rate(double v) {
 
 // --- the library ---
 
+// The answer to a peg-in request. The request carries no id: only one peg
+// request is on its way at a time. An address that comes after its wait
+// ended (its deadline, a restart, the tab closed) is still the deposit
+// address of an order the server made, and shows (the phone-style
+// interface opens its page), but it answers no wait.
 void PegState::setPegAddressServer(const std::string& addr) {
+  if (request_.active() && requestType_ == SwapType::pegIn) request_.answer(request_.id());
   pegAddress_ = addr;
-  disarm_address_timeout();
   emit changed();
 }
 
@@ -226,15 +243,15 @@ void PegState::setRecvAddressExternal(const std::string& addr) {
   emit changed();
 }
 
-void PegState::resetSwapState() {
-  sent_ = false;
-  disarm_address_timeout();
-  emit changed();
+void PegState::end_request(state::WaitEnd how) {
+  if (!request_.end(how)) emit changed();
 }
 
-void PegState::swapReset() {
+void PegState::resetSwapState(state::WaitEnd how) { end_request(how); }
+
+void PegState::swapReset(state::WaitEnd how) {
   networkError_.clear();
-  resetSwapState();
+  resetSwapState(how);
 }
 
 void PegState::clearAmounts() {
@@ -242,7 +259,7 @@ void PegState::clearAmounts() {
   sendText_.clear();
   recvText_.clear();
   typed_ = TypedSide::empty;
-  previews_.clear();
+  preview_.end(state::WaitEnd::view_gone);
   answered_.reset();
   emit changed();
 }
@@ -252,8 +269,8 @@ void PegState::pegStop() { swapReset(); }
 void PegState::depositSent() {
   // The server reports the peg once it sees the deposit, which may be later
   // or never: the wait ends with the deposit sent.
-  if (!sent_ || swap_type() != SwapType::pegOut) return;
-  swapReset();
+  if (!request_.active() || requestType_ != SwapType::pegOut) return;
+  swapReset(state::WaitEnd::reply);
   clearAmounts();
 }
 
@@ -262,7 +279,7 @@ void PegState::setNetworkError(const std::string& text) {
   const auto mapped = map_error_message(text);
   networkError_ = mapped.quoteExpired ? text : mapped.text.toStdString();
   // The desktop peg-in box lets "Generate address" be pressed again.
-  if (!text.empty() && swap_type() == SwapType::pegIn) resetSwapState();
+  if (!text.empty() && swap_type() == SwapType::pegIn) resetSwapState(state::WaitEnd::error);
   emit changed();
 }
 
@@ -296,6 +313,7 @@ void PegState::setBitcoinFeeRates(const pb::ServerStatus& st) {
 void PegState::getPegOutAmount() {
   networkError_.clear();
   answered_.reset();
+  preview_.end(state::WaitEnd::replaced);
   emit changed();
   if (swap_type() != SwapType::pegOut || !feeRate_) return;
   std::optional<std::int64_t> send, recv;
@@ -304,29 +322,22 @@ void PegState::getPegOutAmount() {
   const std::int64_t amount = send ? *send : recv.value_or(0);
   if (amount < 1) return;
   if (!deps_.wallet) return;
-  previews_.push_back({amount, send.has_value(), *feeRate_});
-  deps_.wallet->getPegOutAmount(send, recv, *feeRate_);
+  previewAsked_ = {amount, send.has_value(), *feeRate_};
+  deps_.wallet->getPegOutAmount(send, recv, *feeRate_, preview_.begin());
 }
 
-// Answers carry no request id: each is taken as the answer to the oldest
-// preview request still open, and it is shown only when that request and
-// every request sent after it were for the form as it stands now. So an
-// older answer never writes a stale amount into the other side, and a
-// request that never got its answer holds up no more than the answers that
-// follow it before the next request for the same form.
+// An answer counts only for the preview asked for last, by the id it
+// echoes, and only while the form is still the one it was asked for.
 void PegState::onPegOutAmountReceived(const pb::From_PegOutAmount& m) {
   using R = pb::From_PegOutAmount;
   if (m.result_case() == R::RESULT_NOT_SET) {
     base::log::warn(kPegStateTarget, "unexpected message");
     return;
   }
-  if (previews_.empty()) return;
-  const Preview answered = previews_.front();
-  previews_.pop_front();
+  if (!preview_.answer(m.request_id(), m.has_error_msg() ? state::WaitEnd::error : state::WaitEnd::reply)) return;
   const std::int64_t amount = typed_ == TypedSide::send ? send_units() : recv_units();
   const Preview now{amount, typed_ == TypedSide::send, feeRate_.value_or(0)};
-  if (typed_ == TypedSide::empty || !(answered == now)) return;
-  if (!std::all_of(previews_.begin(), previews_.end(), [&](const Preview& p) { return p == now; })) return;
+  if (typed_ == TypedSide::empty || !(previewAsked_ == now)) return;
   if (m.has_error_msg()) {
     networkError_ = m.error_msg();
     emit changed();
@@ -426,7 +437,7 @@ std::optional<pb::TransItem> PegState::peg_details_item(const std::string& txid)
 void PegState::switchToPegs() {
   pegMode_ = true;
   networkError_.clear();
-  sent_ = false;
+  request_.end(state::WaitEnd::view_gone);
   sendAsset_ = kBitcoin;
   recvAddress_.clear();
   clearAmounts();
@@ -455,6 +466,11 @@ void PegState::connectionChanged(bool ready) {
   // The library forgets the page with its connection: declare it anew.
   ready_ = ready;
   lastPage_ = pb::OTHER;
+  // A peg request needs the server: without it, its answer never comes.
+  if (!ready) {
+    request_.end(state::WaitEnd::connection_lost);
+    preview_.end(state::WaitEnd::connection_lost);
+  }
   if (ready && tabShown_) setActivePage(swap_type() == SwapType::pegOut ? pb::PEG_OUT : pb::PEG_IN);
   emit changed();
 }
@@ -473,6 +489,8 @@ void PegState::tabOpened() {
 void PegState::tabClosed() {
   if (tabViewers_ == 0 || --tabViewers_ > 0) return;
   tabShown_ = false;
+  request_.end(state::WaitEnd::view_gone);
+  preview_.end(state::WaitEnd::view_gone);
   setActivePage(pb::OTHER);
 }
 
@@ -520,8 +538,8 @@ void PegState::toggleAssets() {
 }
 
 void PegState::setSendAmount(const QString& text) {
-  if (sent_ && text.toStdString() == sendText_) return;
-  sent_ = false;
+  if (request_.active() && text.toStdString() == sendText_) return;
+  request_.end(state::WaitEnd::replaced);
   recvText_ = "0";
   sendText_ = text.toStdString();
   typed_ = TypedSide::send;
@@ -530,8 +548,8 @@ void PegState::setSendAmount(const QString& text) {
 }
 
 void PegState::setRecvAmount(const QString& text) {
-  if (sent_ && text.toStdString() == recvText_) return;
-  sent_ = false;
+  if (request_.active() && text.toStdString() == recvText_) return;
+  request_.end(state::WaitEnd::replaced);
   sendText_ = "0";
   recvText_ = text.toStdString();
   typed_ = TypedSide::recv;
@@ -551,7 +569,7 @@ void PegState::clearRecvAddress() {
 }
 
 void PegState::maxSend() {
-  if (sent_) return;
+  if (request_.active()) return;
   const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
   typed_ = TypedSide::send;
   sendText_ = AmountToString::amountToString({balance(deliver), false, precision(deliver), true, false});
@@ -603,13 +621,12 @@ void PegState::accept() {
       return;
     }
     send(to);
-    sent_ = true;
-    emit changed();
+    begin_request(false);
   });
 }
 
 void PegState::generateAddress() {
-  if (sent_) return;
+  if (request_.active()) return;
   if (!ready_) {
     // Nothing can be asked for without the server: said as the library
     // would say it, in the app's words.
@@ -620,35 +637,13 @@ void PegState::generateAddress() {
   pb::To to;
   to.mutable_peg_in_request();
   send(to);
-  sent_ = true;
-  arm_address_timeout();
+  begin_request(true);
+}
+
+void PegState::begin_request(bool deadline) {
+  requestType_ = swap_type();
+  request_.begin(deadline ? std::optional<brevisto_common::ws::Duration>(deps_.address_timeout) : std::nullopt);
   emit changed();
-}
-
-// No answer to "Generate address" ends the wait with an error after a while,
-// so the button can be pressed again.
-void PegState::arm_address_timeout() {
-  disarm_address_timeout();
-  const std::uint64_t generation = ++addressTimerGeneration_;
-  std::weak_ptr<bool> alive = alive_;
-  addressTimer_ = deps_.clock->schedule(deps_.clock->now() + deps_.address_timeout, [this, alive, generation] {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, alive, generation] {
-          if (alive.expired() || generation != addressTimerGeneration_ || !sent_ || pegAddress_) return;
-          addressTimer_.reset();
-          sent_ = false;
-          networkError_ = tr("The server did not answer. Please try again.").toStdString();
-          emit changed();
-        },
-        Qt::QueuedConnection);
-  });
-}
-
-void PegState::disarm_address_timeout() {
-  ++addressTimerGeneration_;
-  if (addressTimer_) deps_.clock->cancel(*addressTimer_);
-  addressTimer_.reset();
 }
 
 void PegState::copyAddress() {
@@ -760,12 +755,12 @@ QString PegState::receiveTicker() const {
 }
 
 QString PegState::sendError() const {
-  if (sent_ || typed_ == TypedSide::recv) return {};
+  if (request_.active() || typed_ == TypedSide::recv) return {};
   return networkError();
 }
 
 QString PegState::recvError() const {
-  if (sent_ || typed_ != TypedSide::recv) return {};
+  if (request_.active() || typed_ != TypedSide::recv) return {};
   return networkError();
 }
 
@@ -786,7 +781,7 @@ QString PegState::addressError() const {
 
 bool PegState::swapEnabled() const {
   // Without the server the library refuses every peg request.
-  if (sent_ || !ready_) return false;
+  if (request_.active() || !ready_) return false;
   switch (swap_type()) {
     case SwapType::pegIn: return true;
     case SwapType::pegOut:

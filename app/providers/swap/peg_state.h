@@ -7,6 +7,7 @@
 #include "app/brevisto_protobuf/messages.h"
 #include "app/providers/wallet_state/decimal.h"
 #include "app/state/async.h"
+#include "app/state/pending_request.h"
 
 #include "brevisto_common/ws/clock.h"
 
@@ -16,7 +17,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -158,8 +158,14 @@ class PegState : public QObject {
   // --- the library (through the dispatcher) ---
   void setPegAddressServer(const std::string& addr);
   void setRecvAddressExternal(const std::string& addr);
-  void resetSwapState();
-  void swapReset();
+  // The peg request ends (`how`: why) and the form is free again.
+  void resetSwapState(state::WaitEnd how = state::WaitEnd::view_gone);
+  void swapReset(state::WaitEnd how = state::WaitEnd::view_gone);
+  // The client starts afresh: a peg request on its way ends.
+  void clientStarting() {
+    preview_.end(state::WaitEnd::restart);
+    end_request(state::WaitEnd::restart);
+  }
   void clearAmounts();
   void pegStop();
   // The wallet sent a transaction: a placed peg-out's deposit is on its way,
@@ -259,9 +265,9 @@ class PegState : public QObject {
   QString networkError() const { return QString::fromStdString(networkError_); }
   QString sendError() const;
   QString recvError() const;
-  bool sent() const { return sent_; }
+  bool sent() const { return request_.active(); }
   bool ready() const { return ready_; }
-  bool amountsLocked() const { return sent_; }
+  bool amountsLocked() const { return request_.active(); }
   bool insufficientFunds() const;
   bool showAddressLabel() const;
   QString addressError() const;
@@ -301,8 +307,9 @@ class PegState : public QObject {
   std::int64_t balance(const std::string& id) const;
   int precision(const std::string& id) const;
   std::string streamed_amount_text(std::int64_t amount) const;
-  void arm_address_timeout();
-  void disarm_address_timeout();
+  // Starts the peg request's wait; a peg-in from "Generate address" has a deadline.
+  void begin_request(bool deadline);
+  void end_request(state::WaitEnd how);
 
   // A peg-out preview request still waiting for its answer.
   struct Preview {
@@ -313,7 +320,11 @@ class PegState : public QObject {
   };
 
   Deps deps_;
-  std::deque<Preview> previews_;
+  // The preview asked for last, matched by the id its answer echoes; a new
+  // one, an emptied form, the server's loss, a restart or the tab closing
+  // ends it.
+  state::PendingRequest preview_;
+  Preview previewAsked_;
   std::optional<std::string> feeCurrent_;  // the placed peg-out's rate of the bump dialog
   bool pegMode_ = false;
   std::string sendAsset_;                 // empty: the policy asset
@@ -326,7 +337,9 @@ class PegState : public QObject {
     std::int64_t send = 0, recv = 0;
   };
   std::optional<Answered> answered_;
-  bool sent_ = false;
+  // The peg request on its way (peg-in or peg-out): one at a time.
+  state::PendingRequest request_;
+  SwapType requestType_ = SwapType::atomic;
   bool authorizing_ = false;
   TypedSide typed_ = TypedSide::empty;
   std::optional<double> feeRate_ = 1.0;
@@ -346,8 +359,6 @@ class PegState : public QObject {
   QString feeDialog_;
   FeeRateRange feeRange_;
   double feeValue_ = 1.0;
-  std::optional<std::uint64_t> addressTimer_;
-  std::uint64_t addressTimerGeneration_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

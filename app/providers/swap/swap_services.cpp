@@ -85,6 +85,7 @@ void SwapServices::attach(Attach a) {
   };
   connect(&wallet->client_state(), &state::Notifier::changed, peg_.get(), ready);
   connect(&wallet->server_connection(), &state::Notifier::changed, peg_.get(), ready);
+  connect(wallet, &bw::BrevistoWallet::clientStarting, peg_.get(), [this] { peg_->clientStarting(); });
   ready();
   wallet->replies().subscribe([this, alive = std::weak_ptr<bool>(alive_)](const pb::From& f) {
     if (!alive.expired() && f.has_send_result() && f.send_result().has_tx_item()) peg_->depositSent();
@@ -129,11 +130,11 @@ void SwapServices::setSwapRecvAddressExternal(const std::string& a) {
   next_.setSwapRecvAddressExternal(a);
 }
 void SwapServices::resetSwapState(const bw::Done& d) {
-  peg_->resetSwapState();
+  peg_->resetSwapState(state::WaitEnd::reply);
   next_.resetSwapState(d);
 }
 void SwapServices::swapReset(const bw::Done& d) {
-  peg_->swapReset();
+  peg_->swapReset(state::WaitEnd::reply);
   next_.swapReset(d);
 }
 void SwapServices::clearAmounts(const bw::Done& d) {

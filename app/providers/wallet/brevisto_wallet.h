@@ -149,7 +149,9 @@ class BrevistoWallet : public QObject {
   void loadAddresses(pb::Account account);
   void jadeRescan();
   void checkGaidStatus(const std::string& ampId, const std::string& assetId);
-  void getPegOutAmount(std::optional<std::int64_t> send, std::optional<std::int64_t> recv, double feeRate);
+  // `requestId` (not 0) is echoed in the reply.
+  void getPegOutAmount(std::optional<std::int64_t> send, std::optional<std::int64_t> recv, double feeRate,
+                       std::uint64_t requestId = 0);
 
  signals:
   void changed();

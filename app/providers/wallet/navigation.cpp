@@ -194,9 +194,10 @@ void BrevistoWallet::checkGaidStatus(const std::string& ampId, const std::string
 }
 
 void BrevistoWallet::getPegOutAmount(std::optional<std::int64_t> sendAmount, std::optional<std::int64_t> recvAmount,
-                                     double feeRate) {
+                                     double feeRate, std::uint64_t requestId) {
   pb::To to;
   auto* p = to.mutable_peg_out_amount();
+  if (requestId != 0) p->set_request_id(requestId);
   p->set_fee_rate(feeRate);
   p->set_is_send_entered(sendAmount.has_value());
   p->set_amount(sendAmount ? *sendAmount : recvAmount.value_or(0));

@@ -157,6 +157,67 @@ TEST(VizaClient, AnErrorForTheOutstandingAddEndsIt) {
   EXPECT_EQ(f.handler->pending_request_id(), 0);
 }
 
+// Every way the add of the AMP ID can end: nothing waits any more, the next
+// add is sent and answered, and the answer of the add that ended, coming on
+// the next channel, changes nothing.
+TEST(VizaClient, EveryEndOfAnAddLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, connection_lost, view_gone };
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::view_gone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    Fixture f;
+    const auto log_in = [&] {
+      f.handler->login();
+      ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+      f.peer.approve_login("t");
+      ASSERT_TRUE(until([&] { return f.kind() == Kind::logged; }));
+    };
+    f.handler->connectToSocket();
+    log_in();
+    f.peer.set_add_gaid_answer(AddGaidAnswer::Held);
+    f.handler->addGaid();
+    ASSERT_TRUE(until([&] { return f.peer.add_gaid_held(); }));
+    EXPECT_NE(f.handler->pending_request_id(), 0);
+    switch (end) {
+      case End::reply:
+        ASSERT_TRUE(f.peer.answer_held_add_gaid(AddGaidAnswer::Accept));
+        ASSERT_TRUE(until([&] { return f.kind() == Kind::gaidAdded; }));
+        break;
+      case End::error_reply:
+        ASSERT_TRUE(f.peer.answer_held_add_gaid(AddGaidAnswer::ErrorWithId));
+        ASSERT_TRUE(until([&] { return f.kind() == Kind::gaidError; }));
+        break;
+      case End::connection_lost:
+        f.peer.server().drop();
+        ASSERT_TRUE(until([&] { return !f.handler->connected(); }));
+        EXPECT_EQ(f.handler->pending_request_id(), 0);
+        f.clock->advance(5s);
+        ASSERT_TRUE(until([&] { return f.handler->connected(); }));
+        break;
+      case End::view_gone:
+        f.handler->disconnect();
+        EXPECT_EQ(f.handler->pending_request_id(), 0);
+        f.handler->connectToSocket();
+        ASSERT_TRUE(until([&] { return f.handler->connected(); }));
+        break;
+    }
+    EXPECT_EQ(f.handler->pending_request_id(), 0);
+    if (end == End::connection_lost || end == End::view_gone) {
+      log_in();
+      // The late answer of the add that ended, on the new channel.
+      ASSERT_TRUE(f.peer.answer_held_add_gaid(AddGaidAnswer::Accept));
+      f.peer.refuse_login("marker");  // frames arrive in order
+      ASSERT_TRUE(until([&] { return *f.state.viza_register_failed() == "marker"; }));
+      EXPECT_EQ(f.kind(), Kind::logged);
+    }
+    f.peer.set_add_gaid_answer(AddGaidAnswer::Accept);
+    f.handler->addGaid();
+    EXPECT_EQ(f.kind(), Kind::gaidWaiting);
+    ASSERT_TRUE(until([&] { return f.kind() == Kind::gaidAdded; }));
+    EXPECT_EQ(f.peer.requests_of("addGaid").size(), 2u);
+    EXPECT_EQ(f.handler->pending_request_id(), 0);
+  }
+}
+
 TEST(VizaClient, AnEmptyAmpIdGoesBackWithItsText) {
   Fixture f("");
   f.handler->connectToSocket();

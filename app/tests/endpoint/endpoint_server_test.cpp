@@ -246,6 +246,48 @@ TEST_F(EndpointFixture, StopWithdrawsThePairingQuestion) {
   EXPECT_EQ(withdrawn, 1);  // nothing was being asked
 }
 
+// Every way a pairing question can end: its answer (either), or the server
+// stopping. The next question is asked and its answer counts; the late
+// answer of one withdrawn pairs nothing (its key is asked about again).
+TEST_F(EndpointFixture, EveryEndOfAPairingQuestionLeavesTheNextOneWorking) {
+  enum class End { yes, no, stop };
+  for (const End end : {End::yes, End::no, End::stop}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    Client c;
+    ASSERT_TRUE(c.open(server->port()));
+    const auto asked_before = asked.size();
+    const int withdrawn_before = withdrawn;
+    c.init("1", c.key.public_der());
+    ASSERT_TRUE(until([&] { return asked.size() == asked_before + 1; }));
+    const auto answer = *approval;
+    Client next;
+    switch (end) {
+      case End::yes: {
+        answer.resolve(true);
+        const auto pk = c.reply();
+        ASSERT_TRUE(pk);
+        EXPECT_EQ((*pk)["reply"]["type"], "pk");
+        break;
+      }
+      case End::no:
+        answer.resolve(false);
+        ASSERT_TRUE(until([&] { return c.closed; }));
+        break;
+      case End::stop:
+        server->stop();
+        EXPECT_EQ(withdrawn, withdrawn_before + 1);
+        answer.resolve(true);  // late: pairs nothing
+        server->start();
+        ASSERT_TRUE(until([&] { return server->listening(); }));
+        next.key = c.key;
+        break;
+    }
+    if (end != End::stop) EXPECT_EQ(withdrawn, withdrawn_before);
+    pair(next);
+    EXPECT_EQ(asked.size(), asked_before + 2);
+  }
+}
+
 // A local program that opens sockets and never makes its handshake: only a
 // few wait at once, each for a short while, and none may take the
 // descriptors the rest of the app needs. An honest program gets in again.

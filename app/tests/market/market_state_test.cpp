@@ -766,6 +766,116 @@ TEST_F(MarketStateTest, PreviewCountsDownAcceptsOnceAndShowsTheSwap) {
   EXPECT_EQ(dialogs.open()[0].toMap()["kind"].toString(), "DTxPopup");
 }
 
+// Every way the preview's accept can end: Accept can be pressed again (or
+// the next preview accepts), the next accept ends on its transaction, and
+// the late reply of the accept that ended, like a reply for another quote
+// (the swap tab's), opens nothing. The library ends a request it cannot
+// finish with an error reply; the app sets no deadline of its own.
+TEST_F(MarketStateTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, connection_lost, restart, view_gone };
+  int n = 0;
+  const auto accepted = [&](const std::string& txid) {
+    pb::From f;
+    f.mutable_accept_quote()->set_quote_id(77);
+    f.mutable_accept_quote()->mutable_success()->set_txid(txid);
+    reply(f);
+  };
+  const auto tx = [&](const std::string& txid) {
+    pb::From f;
+    auto* item = f.mutable_updated_txs()->add_items();
+    item->set_id(txid);
+    item->mutable_tx()->set_txid(txid);
+    reply(f);
+    pump();
+  };
+  const auto close_all = [&] {
+    while (!dialogs.open().isEmpty()) dialogs.close(dialogs.open().back().toMap()["id"].toInt(), QVariant());
+    pump();
+  };
+  const auto kinds = [&] {
+    std::vector<QString> out;
+    for (const auto& v : dialogs.open()) out.push_back(v.toMap()["kind"].toString());
+    return out;
+  };
+  const auto preview_and_accept = [&] {
+    market_state.setLimitMode(false);
+    market_state.setSell(true);
+    market_state.setMarketAmount("0.01");
+    quote_success(market_state.quotes().client_sub_id(), 0, 30'499);
+    if (!market_state.preview_quote()) market_state.marketContinue(false);
+    ASSERT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
+    market_state.acceptPreview();
+    pump();
+  };
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    const std::string first_tx = "f" + std::to_string(n), next_tx = "n" + std::to_string(n);
+    ++n;
+    fake.reset();
+    open_page();
+    pb::From up;
+    up.mutable_server_connected();
+    reply(up);
+    preview_and_accept();
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+    pb::From other;
+    other.mutable_accept_quote()->set_quote_id(78);
+    other.mutable_accept_quote()->set_error("another quote");
+    reply(other);
+    EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"}) << "a reply for another quote answers nothing";
+    EXPECT_FALSE(market_state.preview()["acceptEnabled"].toBool());
+    switch (end) {
+      case End::reply:
+        accepted(first_tx);
+        tx(first_tx);
+        ASSERT_EQ(kinds(), std::vector<QString>{"DTxPopup"});
+        break;
+      case End::error_reply:
+        refuse_accept("failed");
+        EXPECT_EQ(routes(), std::vector<QString>{"/desktopQuoteError"});
+        break;
+      case End::connection_lost: {
+        pb::From down;
+        down.mutable_server_disconnected();
+        reply(down);
+        EXPECT_TRUE(market_state.preview()["acceptEnabled"].toBool()) << "Accept can be pressed again";
+        reply(up);
+        break;
+      }
+      case End::restart:
+        emit wallet->clientStarting();
+        pump();
+        EXPECT_TRUE(market_state.preview()["acceptEnabled"].toBool()) << "Accept can be pressed again";
+        break;
+      case End::view_gone:
+        close_all();
+        market_state.page_hidden();
+        pump();
+        open_page();
+        break;
+    }
+    close_all();
+    if (end != End::reply) {
+      // The late outcome of the accept that ended opens nothing.
+      accepted(first_tx);
+      tx(first_tx);
+      refuse_accept("late");
+      EXPECT_TRUE(dialogs.open().isEmpty());
+    }
+    // The next accept ends on its own transaction.
+    fake.reset();
+    preview_and_accept();
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+    accepted(next_tx);
+    EXPECT_EQ(market_state.preview()["acceptState"].toString(), "accepting");
+    tx(next_tx);
+    EXPECT_EQ(kinds(), std::vector<QString>{"DTxPopup"});
+    close_all();
+    market_state.page_hidden();
+    pump();
+  }
+}
+
 // The preview shows the quote's record as it was made when the quote
 // arrived: a preview opened later has less time left.
 TEST_F(MarketStateTest, PreviewTimeToLiveCountsFromTheQuotesArrival) {

@@ -27,6 +27,11 @@ TestCase {
         closeDialogs()
     }
 
+    // The id of the peg-out preview asked for last, which its answer echoes.
+    function lastPreviewId() {
+        const asked = driver.requestsOf("peg_out_amount").slice(-1)[0]
+        return /request_id: (\d+)/.exec(asked)[1]
+    }
     function asset(id, ticker, instant) {
         return 'new_asset { asset_id: "' + id + '" name: "' + ticker + '" ticker: "' + ticker + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: ' + instant + ' }'
     }
@@ -260,8 +265,8 @@ TestCase {
         compare(App.swap.peg.feeRate, "8.0")
         click("pegOutDeliverField")
         type("0.5")
-        tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0] === "peg_out_amount { amount: 50000000 is_send_entered: true fee_rate: 8 }")
-        verify(driver.post('peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 } }'))
+        tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0].startsWith("peg_out_amount { amount: 50000000 is_send_entered: true fee_rate: 8 request_id: "))
+        verify(driver.post('peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 } request_id: ' + lastPreviewId() + ' }'))
         tryCompare(App.swap.peg, "recvAmount", "0.49500000")
         // The amount delivered, in the default currency.
         verify(item("pegOutDeliverFiat") === null || !item("pegOutDeliverFiat").visible)
@@ -577,9 +582,8 @@ TestCase {
         tryVerify(() => shown("pegOutDeliverFiat"))
         verify(item("pegOutDeliverFiat").text.startsWith("≈ "), item("pegOutDeliverFiat").text)
         tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0].indexOf("amount: 50000000 ") > 0)
-        // Each request in flight has its answer; the one for 0.5 carries the error.
-        for (let i = 0; i < driver.requestsOf("peg_out_amount").length && !shown("pegOutSendError"); ++i)
-            verify(driver.post('peg_out_amount { error_msg: "amount below the minimum" }'))
+        // The answer of the request for 0.5 carries the error.
+        verify(driver.post('peg_out_amount { error_msg: "amount below the minimum" request_id: ' + lastPreviewId() + ' }'))
         tryVerify(() => shown("pegOutSendError"))
         compare(item("pegOutSendError").text, "amount below the minimum")
         // A wrong address says so; a valid one becomes the label.
@@ -621,8 +625,7 @@ TestCase {
         type("0.3")
         tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0].indexOf("amount: 30000000 ") > 0)
         const longError = "the peg-out amount is below the minimum that the server takes for a peg-out today"
-        for (let i = 0; i < driver.requestsOf("peg_out_amount").length && !shown("pegOutSendError"); ++i)
-            verify(driver.post('peg_out_amount { error_msg: "' + longError + '" }'))
+        verify(driver.post('peg_out_amount { error_msg: "' + longError + '" request_id: ' + lastPreviewId() + ' }'))
         tryVerify(() => shown("pegOutSendError"))
         const error = item("pegOutSendError"), row = item("pegOutSendErrorScroll")
         compare(error.text, longError)

@@ -117,6 +117,12 @@ class SwapTest : public ::testing::Test {
   }
   void close_top() { dialogs.close(dialogs.open().back().toMap()["id"].toInt(), true); }
   void connect_server() { reply("server_connected { }"); }
+  // The library's answer to the peg-out preview asked for last (or `request`).
+  void preview_answer(const std::string& body, std::optional<std::uint64_t> request = std::nullopt) {
+    const auto asked = fake.of(pb::To::kPegOutAmount);
+    const std::uint64_t id = request ? *request : (asked.empty() ? 0 : asked.back().peg_out_amount().request_id());
+    reply("peg_out_amount { " + body + " request_id: " + std::to_string(id) + " }");
+  }
   std::string quote(std::int64_t sub, const char* type, const char* dir, const std::string& result,
                     const std::string& base = kPolicy, const std::string& q = kUsdt, std::int64_t amount = 1) {
     return "quote { asset_pair { base: \"" + base + "\" quote: \"" + q + "\" } asset_type: " + type +
@@ -408,6 +414,92 @@ TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
   EXPECT_EQ(s.topAmount(), "");
 }
 
+// Every way an accept's wait can end: the screen is free again, the next
+// quote is accepted and its swap ends on its transaction, and the late
+// reply of the accept that ended (or a reply for another quote, as the
+// markets page's) changes nothing. The library ends a request it cannot
+// finish with an error reply; the app sets no deadline of its own.
+TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, connection_lost, restart, view_gone };
+  auto& s = swap.instant();
+  connect_server();
+  int n = 0;
+  const auto tx = [](const std::string& txid) {
+    return "updated_txs { items { id: \"" + txid + "\" created_at: 1 tx { txid: \"" + txid +
+           "\" network_fee: 1 vsize: 1 memo: \"\" } } }";
+  };
+  const auto accepted = [](int id, const std::string& txid) {
+    return "accept_quote { quote_id: " + std::to_string(id) + " success { txid: \"" + txid + "\" } }";
+  };
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    fake.reset();
+    s.shown();
+    const int first = 100 + 2 * n, next = first + 1;
+    const std::string first_tx = "f" + std::to_string(n), next_tx = "n" + std::to_string(n);
+    ++n;
+    s.setTopAmount("0.1");
+    reply(quote(s.client_sub_id(), "BASE", "SELL", success(first, 10000000, 970000000000)));
+    s.accept();
+    pump();
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+    ASSERT_TRUE(s.accepting());
+    reply("accept_quote { quote_id: 999 error: \"another quote\" }");
+    EXPECT_TRUE(s.accepting()) << "a reply for another quote answers nothing";
+    EXPECT_TRUE(open_kinds().empty());
+    switch (end) {
+      case End::reply:
+        reply(accepted(first, first_tx));
+        EXPECT_TRUE(s.accepting());
+        reply(tx(first_tx));
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"DTxPopup"});
+        close_top();
+        break;
+      case End::error_reply:
+        reply("accept_quote { quote_id: " + std::to_string(first) + " error: \"failed\" }");
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"DAcceptQuoteErrorDialog"});
+        close_top();
+        break;
+      case End::connection_lost:
+        reply("server_disconnected { }");
+        connect_server();
+        break;
+      case End::restart: emit wallet->clientStarting(); break;
+      case End::view_gone:
+        s.hidden();
+        s.shown();
+        break;
+    }
+    pump();
+    EXPECT_FALSE(s.accepting());
+    EXPECT_FALSE(s.locked());
+    EXPECT_EQ(s.topAmount(), "");
+    if (end != End::reply) {
+      // The late outcome of the accept that ended shows nothing.
+      reply(accepted(first, first_tx));
+      reply(tx(first_tx));
+      reply("accept_quote { quote_id: " + std::to_string(first) + " error: \"late\" }");
+      EXPECT_TRUE(open_kinds().empty());
+      EXPECT_FALSE(s.locked());
+    }
+    // The next quote is accepted and ends on its own transaction.
+    s.setTopAmount("0.2");
+    reply(quote(s.client_sub_id(), "BASE", "SELL", success(next, 20000000, 1940000000000)));
+    ASSERT_TRUE(s.swapEnabled());
+    s.accept();
+    pump();
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
+    EXPECT_EQ(fake.of(pb::To::kAcceptQuote).back().accept_quote().quote_id(), static_cast<std::uint64_t>(next));
+    reply(accepted(next, next_tx));
+    reply(tx(next_tx));
+    ASSERT_EQ(open_kinds(), std::vector<QString>{"DTxPopup"});
+    close_top();
+    pump();
+    EXPECT_FALSE(s.accepting());
+    s.hidden();
+  }
+}
+
 // A Jade wallet: a locked device is only asked to unlock ("Unlock"); once
 // it is, the press asks the user's check (its flag raised meanwhile) and
 // accepts; the quotes go on and the accepted quote is held, with the moment
@@ -633,6 +725,121 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
   EXPECT_FALSE(p.swapEnabled());
 }
 
+// Every way a peg request's wait can end, for both kinds: the form is free
+// again, the next request of the kind goes out and is answered, and the late
+// answer of the request that ended answers no wait. The request carries no
+// id; one is on its way at a time. Only "Generate address" has a deadline,
+// and a failed peg-out keeps its wait until the form is edited.
+TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
+  enum class Kind { peg_in, peg_out };
+  enum class End { reply, error_message, connection_lost, restart, view_gone, deadline };
+  const struct {
+    Kind kind;
+    End end;
+  } cases[] = {
+      {Kind::peg_in, End::reply},           {Kind::peg_in, End::error_message}, {Kind::peg_in, End::connection_lost},
+      {Kind::peg_in, End::restart},         {Kind::peg_in, End::view_gone},     {Kind::peg_in, End::deadline},
+      {Kind::peg_out, End::reply},          {Kind::peg_out, End::error_message}, {Kind::peg_out, End::connection_lost},
+      {Kind::peg_out, End::restart},        {Kind::peg_out, End::view_gone},
+  };
+  auto& p = swap.peg();
+  const std::string deposit = "pegin_wait_tx { order_id: \"o1\" peg_addr: \"bc1qdeposit\" recv_addr: \"lq1recv\" }";
+  const std::string sent = "send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }";
+  const auto close_all = [&] {
+    pump();
+    while (!dialogs.open().isEmpty()) close_top();
+  };
+  // A peg-out form with its preview answered and a payout address.
+  const auto fill_peg_out = [&] {
+    p.setSendAmount("0.6");
+    preview_answer("amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }");
+    p.setRecvAddress("bc1qpayout");
+  };
+  const auto request = [&](Kind kind) {
+    if (kind == Kind::peg_in) {
+      p.generateAddress();
+    } else {
+      p.accept();
+    }
+    pump();
+  };
+  const auto requests = [&](Kind kind) {
+    return fake.of(kind == Kind::peg_in ? pb::To::kPegInRequest : pb::To::kPegOutRequest).size();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 10 + static_cast<int>(c.end));
+    fake.reset();
+    connect_server();
+    p.switchToPegs();
+    p.tabOpened();
+    if (c.kind == Kind::peg_out) {
+      p.showPegOut();
+      reply("server_status { min_peg_in_amount: 1000 min_peg_out_amount: 2000 server_fee_percent_peg_in: 0.1 "
+            "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 2 value: 12.3 } }");
+      p.set_fee_rate(12.3);
+      fill_peg_out();
+    }
+    ASSERT_TRUE(p.swapEnabled());
+    request(c.kind);
+    ASSERT_EQ(requests(c.kind), 1u);
+    ASSERT_TRUE(p.sent());
+    switch (c.end) {
+      case End::reply: reply(c.kind == Kind::peg_in ? deposit : sent); break;
+      case End::error_message:
+        reply("swap_failed: \"no\"");
+        if (c.kind == Kind::peg_out) {
+          EXPECT_TRUE(p.sent()) << "a failed peg-out waits until the form is edited";
+          p.setSendAmount("0.7");
+        }
+        break;
+      case End::connection_lost:
+        reply("server_disconnected { }");
+        EXPECT_FALSE(p.sent());
+        connect_server();
+        break;
+      case End::restart: emit wallet->clientStarting(); break;
+      case End::view_gone:
+        p.tabClosed();
+        EXPECT_FALSE(p.sent());
+        p.tabOpened();
+        break;
+      case End::deadline:
+        clock->advance(std::chrono::seconds(61));
+        pump();
+        EXPECT_FALSE(p.networkError().isEmpty());
+        break;
+    }
+    EXPECT_FALSE(p.sent());
+    close_all();
+    if (c.end != End::reply) {
+      // The late answer of the request that ended answers no wait. A late
+      // deposit address is still the server's order: it shows.
+      const QString send_before = p.sendAmount();
+      reply(c.kind == Kind::peg_in ? deposit : sent);
+      close_all();
+      EXPECT_EQ(p.pegAddress(), c.kind == Kind::peg_in ? "bc1qdeposit" : "");
+      EXPECT_EQ(p.sendAmount(), send_before) << "a late deposit leaves the form alone";
+      EXPECT_FALSE(p.sent());
+    }
+    // The next request goes out and its answer is taken.
+    if (c.kind == Kind::peg_out) fill_peg_out();
+    ASSERT_TRUE(p.swapEnabled());
+    request(c.kind);
+    EXPECT_EQ(requests(c.kind), 2u);
+    EXPECT_TRUE(p.sent());
+    reply(c.kind == Kind::peg_in ? deposit : sent);
+    close_all();
+    EXPECT_FALSE(p.sent());
+    if (c.kind == Kind::peg_in) {
+      EXPECT_EQ(p.pegAddress(), "bc1qdeposit");
+    } else {
+      EXPECT_EQ(p.sendAmount(), "") << "the form starts afresh";
+    }
+    p.tabClosed();
+    p.switchToSwaps();
+  }
+}
+
 TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {
   auto& p = swap.peg();
   connect_server();
@@ -676,9 +883,11 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_TRUE(previews[1].peg_out_amount().is_send_entered());
   EXPECT_DOUBLE_EQ(previews[1].peg_out_amount().fee_rate(), 12.3);
   // The answer to 0.5 arrives first: it is stale and leaves the receive side alone.
-  reply("peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49000000 is_send_entered: true fee_rate: 12.3 } }");
+  EXPECT_NE(previews[0].peg_out_amount().request_id(), previews[1].peg_out_amount().request_id());
+  preview_answer("amounts { send_amount: 49990000 recv_amount: 49000000 is_send_entered: true fee_rate: 12.3 }",
+                 previews[0].peg_out_amount().request_id());
   EXPECT_EQ(p.recvAmount(), "0");
-  reply("peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }");
+  preview_answer("amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }");
   EXPECT_EQ(p.recvAmount(), "0.58000000");
   EXPECT_EQ(p.sendAmount(), "0.6");
   // The rate is the peg's own (0.58 / 0.5999, the typed amount less the
@@ -737,7 +946,11 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
 }
 
-TEST_F(SwapTest, AnUnansweredPegOutPreviewHoldsUpNoLaterAnswer) {
+// An answer is matched by the id its request carries: the answer of the
+// preview asked for last shows at once, also when an earlier one never got
+// its answer; an earlier one's, late, or one with an id never asked for,
+// fills nothing; every ending of the preview's wait leaves the next one working.
+TEST_F(SwapTest, PegOutPreviewAnswersAreMatchedByTheirRequest) {
   auto& p = swap.peg();
   connect_server();
   p.switchToPegs();
@@ -748,19 +961,46 @@ TEST_F(SwapTest, AnUnansweredPegOutPreviewHoldsUpNoLaterAnswer) {
       "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 2 value: 12.3 } }";
   reply(status);
   p.set_fee_rate(default_fee_rate(p.fee_rates(), std::nullopt));
-  const std::string answer =
-      "peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }";
+  const std::string answer = "amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }";
   p.setSendAmount("0.5");  // this request never gets its answer
+  const auto lost = fake.of(pb::To::kPegOutAmount).back().peg_out_amount().request_id();
   p.setSendAmount("0.6");
-  reply(answer);
-  EXPECT_EQ(p.recvAmount(), "0") << "an answer that may be the lost request's is not shown";
-  // The next server status asks again for the form as it stands: its answer shows.
-  reply(status);
-  reply(answer);
+  preview_answer(answer, 424242);
+  EXPECT_EQ(p.recvAmount(), "0") << "an id never asked for";
+  preview_answer(answer);
   EXPECT_EQ(p.recvAmount(), "0.58000000");
-  reply(status);
-  reply(answer);
-  EXPECT_EQ(p.recvAmount(), "0.58000000");
+  preview_answer("amounts { send_amount: 1 recv_amount: 1 is_send_entered: true fee_rate: 12.3 }", lost);
+  EXPECT_EQ(p.recvAmount(), "0.58000000") << "the lost request's late answer";
+
+  enum class End { error_reply, connection_lost, restart, view_gone };
+  for (const End end : {End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    p.setSendAmount("0.7");
+    const auto first = fake.of(pb::To::kPegOutAmount).back().peg_out_amount().request_id();
+    switch (end) {
+      case End::error_reply:
+        preview_answer("error_msg: \"too small\"");
+        EXPECT_EQ(p.networkError(), "too small");
+        break;
+      case End::connection_lost:
+        reply("server_disconnected { }");
+        connect_server();
+        break;
+      case End::restart: emit wallet->clientStarting(); break;
+      case End::view_gone:
+        p.tabClosed();
+        p.tabOpened();
+        break;
+    }
+    // The late answer of the preview that ended fills nothing.
+    preview_answer("amounts { send_amount: 69990000 recv_amount: 1 is_send_entered: true fee_rate: 12.3 }", first);
+    EXPECT_EQ(p.recvAmount(), "0");
+    // The next preview, for the same form, shows.
+    reply(status);
+    ASSERT_NE(fake.of(pb::To::kPegOutAmount).back().peg_out_amount().request_id(), first);
+    preview_answer("amounts { send_amount: 69990000 recv_amount: 68000000 is_send_entered: true fee_rate: 12.3 }");
+    EXPECT_EQ(p.recvAmount(), "0.68000000");
+  }
 }
 
 TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
