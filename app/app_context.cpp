@@ -394,6 +394,8 @@ void AppContext::make_connect_state() {
   connect_ = std::make_unique<ConnectState>(std::move(deps));
   QObject::connect(&wallet_->server_connection(), &state::Notifier::changed, connect_.get(),
                    [this] { connect_->onServerConnection(); });
+  QObject::connect(wallet_.get(), &providers::wallet::BrevistoWallet::clientStarting, connect_.get(),
+                   [this] { connect_->clientStarting(); });
   settings_services_->set_connect(connect_.get());
   connect_->links().handleIncomingLinks(incoming_links_);
   // The import dialog reads pasted links with the app's link handler.

@@ -40,7 +40,13 @@ ConnectState::ConnectState(ConnectDeps deps, QObject* parent)
                                  [this](const std::string& id, const std::string& hash) { respond(id, true, hash); }}),
       links_(link_deps(deps_.links, deps_.send, [this](const LinkResultState& r) { setLinkResult(r); })),
       notification_helper_(
-          tx_routing_deps(deps_.tx_routing, deps_, [this](const std::string& data) { on_request_payload(data); })) {}
+          tx_routing_deps(deps_.tx_routing, deps_, [this](const std::string& data) { on_request_payload(data); })) {
+  // An accept whose request left the store (answered, withdrawn, past its
+  // deadline) ends before any view reads the store again.
+  connect(&notifications_, &Notifications::changed, &acceptance_, [this] { acceptance_.onStoreChanged(); });
+}
+
+void ConnectState::clientStarting() { acceptance_.endAll(state::WaitEnd::restart); }
 
 void ConnectState::replaceSessions(const pb::From_SessionList& list) {
   sessions_.replaceSessions(list);

@@ -81,6 +81,9 @@ class ConnectState : public QObject {
   // The outcome of the last link handled.
   const LinkResultState& linkResult() const { return link_result_; }
   void setLinkResult(LinkResultState r);
+  // The client starts afresh: every accept still waiting ends and sends
+  // nothing when its check finishes.
+  void clientStarting();
   // The server connection went up or down: a waiting swap link goes on.
   void onServerConnection();
   // A clicked desktop notification: a web-app request's payload opens the

@@ -126,7 +126,12 @@ void ConnectView::update() {
 void ConnectView::on_closed(std::int64_t id, const std::string& reqId) {
   // Closed by a back press while still waiting and not being accepted: a refusal.
   auto& store = deps_.connect.notifications();
-  if (store.pendingRequest(id, reqId) && !deps_.connect.acceptance().inProgress(reqId)) {
+  auto& acceptance = deps_.connect.acceptance();
+  if (acceptance.inProgress(reqId)) {
+    // The accept this dialog asked for ends with it: its check, when it
+    // finishes, sends nothing, and the request waits on.
+    acceptance.end(reqId, state::WaitEnd::view_gone);
+  } else if (store.pendingRequest(id, reqId)) {
     base::log::info(kConnectViewTarget, "request {} refused by closing its dialog", reqId);
     store.reject(id);
   }

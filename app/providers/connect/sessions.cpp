@@ -68,26 +68,59 @@ bool VuziruvaSessionNotifier::hasDomain(const std::string& domain) const {
 
 SignerAcceptance::SignerAcceptance(AcceptanceDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
 
+SignerAcceptance::~SignerAcceptance() = default;
+
 void SignerAcceptance::accept(std::int64_t id, const std::string& reqId) {
-  if (in_flight_.contains(reqId)) return;
-  in_flight_.insert(reqId);
+  if (waits_.contains(reqId)) return;
+  auto& w = waits_[reqId];
+  w.id = id;
+  w.wait = std::make_unique<state::PendingRequest>();
+  const state::RequestId wait = w.wait->begin();
   emit changed();
   auto gate = deps_.gate ? deps_.gate() : state::Async<bool>::ready(true);
-  gate.then([this, id, reqId, alive = std::weak_ptr<int>(alive_)](const bool& allowed) {
+  gate.then([this, id, reqId, wait, alive = std::weak_ptr<int>(alive_)](const bool& allowed) {
     if (alive.expired()) return;
-    auto finish = [&] {
-      in_flight_.erase(reqId);
-      emit changed();
-    };
-    if (!allowed) return finish();
-    // A request answered, withdrawn or cleared while the gate waited is left alone.
-    const auto entry = deps_.store ? deps_.store->pendingRequest(id, reqId) : std::nullopt;
-    if (!entry) return finish();
-    // The accept names what was shown: the library signs that PSET or nothing.
-    if (deps_.accept) deps_.accept(reqId, entry->sign.pset_hash());
-    deps_.store->removeNotification(id, NotificationRemovalReason::acceptedByUser);
-    finish();
+    // The outcome answers only the accept it was asked for: one that ended
+    // (its request gone, a restart, its view closed) sends nothing.
+    const auto it = waits_.find(reqId);
+    if (it == waits_.end() || !it->second.wait->answer(wait)) {
+      base::log::debug(kSessionsTarget, "acceptance check for request {} came after its wait ended", reqId);
+      return;
+    }
+    waits_.erase(it);
+    const auto entry = allowed && deps_.store ? deps_.store->pendingRequest(id, reqId) : std::nullopt;
+    if (entry) {
+      // The accept names what was shown: the library signs that PSET or nothing.
+      if (deps_.accept) deps_.accept(reqId, entry->sign.pset_hash());
+      deps_.store->removeNotification(id, NotificationRemovalReason::acceptedByUser);
+    }
+    emit changed();
   });
+}
+
+void SignerAcceptance::end(const std::string& reqId, state::WaitEnd how) {
+  const auto it = waits_.find(reqId);
+  if (it == waits_.end()) return;
+  auto done = std::move(it->second.wait);
+  waits_.erase(it);
+  done->end(how);
+  base::log::debug(kSessionsTarget, "acceptance of request {} ended: {}", reqId, state::wait_end_name(how));
+  emit changed();
+}
+
+void SignerAcceptance::endAll(state::WaitEnd how) {
+  std::vector<std::string> ids;
+  for (const auto& [reqId, w] : waits_) ids.push_back(reqId);
+  for (const auto& reqId : ids) end(reqId, how);
+}
+
+void SignerAcceptance::onStoreChanged() {
+  if (!deps_.store) return;
+  std::vector<std::string> gone;
+  for (const auto& [reqId, w] : waits_) {
+    if (!deps_.store->pendingRequest(w.id, reqId)) gone.push_back(reqId);
+  }
+  for (const auto& reqId : gone) end(reqId, state::WaitEnd::error);
 }
 
 }  // namespace app::providers::connect

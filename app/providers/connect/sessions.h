@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "app/providers/connect/notifications.h"
 #include "app/state/async.h"
+#include "app/state/pending_request.h"
 #include "brevisto.pb.h"
 
 namespace app::providers::connect {
@@ -56,20 +58,37 @@ struct AcceptanceDeps {
   std::function<void(const std::string& reqId, const std::string& psetHash)> accept;
 };
 
+// The user's accept of a prompt, with the protection check it may need, is
+// one pending request per prompt, matched by the request's req_id. It ends
+// once, on the first of: the check's outcome, the request leaving the store
+// (answered, withdrawn by the library, past its deadline), a client restart,
+// or the view that asked for it going away. A check that finishes after its
+// wait ended sends nothing.
 class SignerAcceptance : public QObject {
   Q_OBJECT
 
  public:
   explicit SignerAcceptance(AcceptanceDeps deps, QObject* parent = nullptr);
+  ~SignerAcceptance() override;
   void accept(std::int64_t id, const std::string& reqId);
-  bool inProgress(const std::string& reqId) const { return in_flight_.contains(reqId); }
+  bool inProgress(const std::string& reqId) const { return waits_.contains(reqId); }
+  // Ends the accept of `reqId`, if one runs, without its outcome.
+  void end(const std::string& reqId, state::WaitEnd how);
+  // Ends every running accept (a client restart).
+  void endAll(state::WaitEnd how);
+  // The store changed: an accept whose request no longer waits there ends.
+  void onStoreChanged();
 
  signals:
   void changed();
 
  private:
+  struct Wait {
+    std::int64_t id = 0;
+    std::unique_ptr<state::PendingRequest> wait;
+  };
   AcceptanceDeps deps_;
-  std::set<std::string> in_flight_;
+  std::map<std::string, Wait> waits_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -26,6 +26,7 @@ struct ViewFixture : ::testing::Test {
   std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
   std::vector<std::pair<std::string, bool>> answers;
   std::vector<std::string> stopped;
+  std::vector<std::string> hashes;  // the pset_hash of every accept sent
   std::deque<std::function<void()>> later;
   state::Async<bool> gate = state::Async<bool>::ready(true);
   state::DialogService dialogs;
@@ -38,6 +39,7 @@ struct ViewFixture : ::testing::Test {
     d.clock = clock;
     d.send = [this](const pb::To& to) {
       if (to.has_signer_response()) answers.emplace_back(to.signer_response().req_id(), to.signer_response().accept());
+      if (to.has_signer_response() && to.signer_response().accept()) hashes.push_back(to.signer_response().pset_hash());
     };
     d.after_event = [this](std::function<void()> f) { later.push_back(std::move(f)); };
     d.gate = [this] { return gate; };
@@ -149,6 +151,96 @@ TEST_F(ViewFixture, ADialogClosedWhileItOpensLeavesNoDialogAndTheNextOneClosesWi
   settle();
   EXPECT_EQ(open_of("VuziruvaDialog"), 0) << "no dialog is left whose request is gone";
   EXPECT_EQ(answers.size(), 1u);
+}
+
+pb::From_SignerRequest view_sign_request(const std::string& id) {
+  pb::From_SignerRequest r;
+  r.set_req_id(id);
+  r.set_origin("dex.example");
+  r.set_ttl_milliseconds(60'000);
+  r.mutable_sign()->set_pset_hash("hash-" + id);
+  return r;
+}
+
+// The accept of each prompt kind is a wait of its own, ended once by the
+// first of its check's outcome, a refusal, the library's withdrawal, a
+// client restart or its dialog closing. Whatever ended it, a check that
+// finishes later sends nothing, nothing stays marked as being accepted, and
+// the next prompt is accepted as usual.
+TEST_F(ViewFixture, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
+  enum class Kind { connect, sign };
+  enum class End { answered, rejected, removed, restart, view_gone };
+  struct Case {
+    End end;
+    const char* name;
+    std::vector<std::pair<std::string, bool>> sent;  // once the late check is in
+    bool still_pending;                               // the request waits on
+  };
+  const std::vector<Case> cases{
+      {End::answered, "answered", {{"r1", true}}, false},
+      {End::rejected, "rejected", {{"r1", false}}, false},
+      {End::removed, "removed by the library", {}, false},
+      {End::restart, "client restart", {}, true},
+      {End::view_gone, "dialog gone", {}, true},
+  };
+  for (const Kind kind : {Kind::connect, Kind::sign}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(kind == Kind::sign ? "sign, " : "connect, ") + c.name);
+      SetUp();
+      answers.clear();
+      hashes.clear();
+      const auto request = [&](const std::string& id) {
+        return kind == Kind::sign ? view_sign_request(id) : view_connect_request(id);
+      };
+      auto check = state::Async<bool>();
+      gate = check;
+      connect->notifications().addNotification(request("r1"));
+      settle();
+      ASSERT_EQ(view->request().value("reqId").toString(), "r1");
+      view->accept();
+      ASSERT_TRUE(view->accepting());
+      switch (c.end) {
+        case End::answered: check.resolve(true); break;
+        case End::rejected: view->reject(); break;
+        case End::removed: connect->notifications().cancelNotification("r1"); break;
+        case End::restart: connect->clientStarting(); break;
+        case End::view_gone: dialogs.close(id_of("VuziruvaDialog")); break;
+      }
+      settle();
+      EXPECT_FALSE(connect->acceptance().inProgress("r1"));
+      EXPECT_FALSE(view->accepting());
+      // The check finishing after its wait ended sends nothing.
+      if (c.end != End::answered) check.resolve(true);
+      settle();
+      EXPECT_EQ(answers, c.sent);
+      EXPECT_EQ(connect->notifications().nextPendingRequest().has_value(), c.still_pending);
+      if (c.end == End::answered && kind == Kind::sign) EXPECT_EQ(hashes, std::vector<std::string>{"hash-r1"});
+      if (c.still_pending) {
+        // The request shows again and is accepted anew.
+        ASSERT_EQ(view->request().value("reqId").toString(), "r1");
+        gate = state::Async<bool>::ready(true);
+        view->accept();
+        settle();
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers.back(), (std::pair<std::string, bool>{"r1", true}));
+      }
+      // The next prompt works.
+      answers.clear();
+      hashes.clear();
+      gate = state::Async<bool>::ready(true);
+      connect->notifications().addNotification(request("r2"));
+      settle();
+      ASSERT_EQ(view->request().value("reqId").toString(), "r2");
+      view->accept();
+      settle();
+      EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"r2", true}}));
+      if (kind == Kind::sign) EXPECT_EQ(hashes, std::vector<std::string>{"hash-r2"});
+      EXPECT_EQ(open_of("VuziruvaDialog"), 0);
+      EXPECT_FALSE(view->accepting());
+      view.reset();
+      connect.reset();
+    }
+  }
 }
 
 TEST_F(ViewFixture, DisconnectAllStopsEverySessionInOrder) {
