@@ -15,6 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)read_assets_document(*doc, Duplicates::Reject);
     if (auto icons = read_icons_document(*doc)) (void)encode_icons(*icons);
   }
+  // The icons document is read member by member: each span lies in the
+  // text and holds a whole value.
+  if (auto members = scan_object_members(text)) {
+    for (const auto& m : *members) {
+      brevisto_fuzz::check(m.offset <= text.size() && m.length <= text.size() - m.offset, "member span in the text");
+      brevisto_fuzz::check(parse_json(text.substr(m.offset, m.length)).has_value(), "member span holds a value");
+    }
+  }
   (void)read_entry_json_text(text);
   return 0;
 }
