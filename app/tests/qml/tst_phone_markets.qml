@@ -133,6 +133,31 @@ TestCase {
         verify(driver.post('server_disconnected { }'))
     }
 
+    // The picker fills the shown market's row with the accent cyan, and a
+    // row held down takes it too while another market is shown; let go, the
+    // held row's market is shown.
+    function test_1a_picker_rows_fill_with_the_accent_cyan() {
+        click("pairButton")
+        tryCompare(App.navigator, "top", "MarketSelectPopup")
+        const fill = name => findChild(item(name), "productFill").color.toString()
+        const cyan = Theme.accentCyan.toString()
+        compare(App.market.productName, "L-BTC / USDt")
+        tryCompare({ get c() { return fill("product0_0") } }, "c", cyan)
+        compare(fill("product0_1"), Theme.transparent.toString())
+        const held = item("product0_1")
+        mousePress(held, held.width / 2, held.height / 2)
+        tryCompare({ get c() { return fill("product0_1") } }, "c", cyan)
+        save("picker_held")
+        mouseRelease(held, held.width / 2, held.height / 2)
+        tryCompare(App.navigator, "top", "WalletMain")
+        tryCompare(App.market, "productName", "L-BTC / EURx")
+        click("pairButton")
+        tryCompare({ get c() { return fill("product0_1") } }, "c", cyan)
+        compare(fill("product0_0"), Theme.transparent.toString())
+        click("product0_0")
+        tryCompare(App.market, "productName", "L-BTC / USDt")
+    }
+
     function test_2_orders_view_cards_and_delete() {
         click("ordersSegment")
         tryCompare(App.market, "ordersView", true)
