@@ -1228,6 +1228,10 @@ QVariantMap MarketState::preview() const {
           {"deliverAssetId", q(v.deliverAssetId)},
           {"receiveAssetId", q(v.receiveAssetId)},
           {"priceAssetId", q(v.quoteAssetId)},
+          // The three figures' values in the default currency, under each.
+          {"deliverFiat", conversion_of(v.deliverAssetId, v.deliverAmount)},
+          {"receiveFiat", conversion_of(v.receiveAssetId, v.receiveAmount)},
+          {"priceFiat", conversion_of(v.quoteAssetId, v.priceString)},
           {"feeAssetId", q(v.feeAssetId)},
           {"sell", preview_quote_->tradeDir == pb::SELL},
           {"sideText", preview_quote_->tradeDir == pb::SELL ? tr("Sell") : tr("Buy")},

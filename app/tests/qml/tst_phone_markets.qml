@@ -281,8 +281,15 @@ TestCase {
         item("quoteSuccess")
         tryCompare(item("quoteDeliver"), "text", "0.01000000")
         save("market")
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 25000 } prices_usd { key: "' + usdt + '" value: 1 } }'))
         click("marketContinue")
         item("mobileOrderPreview")
+        // Under the three figures of the quote their values in the default currency.
+        for (const [row, starts] of [["previewDeliver", "≈ 250.00"], ["previewReceive", "≈ 2.50"], ["previewPrice", "≈ 250.00"]]) {
+            const fiat = findChild(item(row), "fiat")
+            verify(fiat !== null, row)
+            tryVerify(() => fiat.visible && fiat.text.startsWith(starts), 3000, row + ": " + fiat.text)
+        }
         save("preview")
         const before = driver.requestsOf("accept_quote").length
         const accept = item("previewAccept")
