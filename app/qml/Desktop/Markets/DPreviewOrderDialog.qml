@@ -34,6 +34,7 @@ MarketDialogFrame {
         },
         MarketDivider {},
         MarketAssetRow { Layout.fillWidth: true; visible: dialog.p.showOrderType === true; label: qsTr("Order type"); amount: dialog.p.orderType || "" },
+        MarketDivider { visible: dialog.p.showOrderType === true },
         MarketAssetRow { objectName: "previewFixedFee"; Layout.fillWidth: true; label: qsTr("Fixed fee"); amount: dialog.p.fixedFee || ""; ticker: dialog.p.feeTicker || ""; assetId: dialog.p.feeAssetId || "" },
         MarketDivider {},
         MarketAssetRow { objectName: "previewServerFee"; Layout.fillWidth: true; label: qsTr("Server fee"); amount: dialog.p.serverFee || ""; ticker: dialog.p.feeTicker || ""; assetId: dialog.p.feeAssetId || "" },
