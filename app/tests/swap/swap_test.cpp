@@ -945,6 +945,38 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
   }
 }
 
+// A peg whose request the facade cannot hand to the library ends its wait
+// at once with that error: the form is free, and the next press goes out.
+// (The peg-in's press: a peg-out's checks its address with the library
+// first, which a client that is gone must not be asked.)
+TEST_F(SwapTest, APegThatCannotBeHandedOverEndsAtOnceWithItsError) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  ASSERT_TRUE(p.swapEnabled());
+  const std::int64_t client = wallet->client_id().value();
+  {
+    // The client gone, before anything else noticed.
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(0);
+  }
+  p.accept();
+  pump();
+  {
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(client);
+  }
+  EXPECT_TRUE(fake.of(pb::To::kPegInRequest).empty());
+  EXPECT_FALSE(p.sent()) << "the wait ended at once";
+  EXPECT_EQ(p.networkError(), "client is not initialized");
+  ASSERT_TRUE(p.swapEnabled());
+  p.accept();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
+  EXPECT_TRUE(p.sent());
+}
+
 TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {
   auto& p = swap.peg();
   connect_server();
