@@ -149,6 +149,16 @@ TestCase {
         tryVerify(() => App.swap.instant.locked)
         save("instant-swap-accepting")
         verify(driver.post('accept_quote { quote_id: 42 success { txid: "swap1" } }'))
+        // The server took the swap: a lost link leaves it on screen, its
+        // amounts locked, until its transaction reaches the wallet.
+        verify(driver.post('server_disconnected { }'))
+        verify(driver.post('server_connected { }'))
+        wait(0)
+        verify(App.swap.instant.locked)
+        compare(App.swap.instant.topAmount, "0.1")
+        compare(App.swap.instant.bottomAmount, "9700.06000000")
+        compare(App.dialogs.open.length, 0)
+        save("instant-swap-taken-after-a-lost-link")
         verify(driver.post('updated_txs { items { id: "swap1" created_at: 1700000000 tx { txid: "swap1" network_fee: 250 vsize: 1000 memo: "" balances { asset_id: "' + policy + '" amount: -10000000 } balances { asset_id: "' + usdt + '" amount: 970006000000 } } } }'))
         tryVerify(() => App.dialogs.open.length === 1)
         compare(App.dialogs.open[0].kind, "DTxPopup")
@@ -381,6 +391,23 @@ TestCase {
         compare(App.dialogs.open[0].kind, "DAcceptQuoteErrorDialog")
         closeDialogs()
         tryVerify(() => !App.swap.instant.locked)
+        // A swap the server took stays on the tab across a lost link.
+        click("swapDeliverField")
+        type("0.1")
+        tryVerify(() => driver.requestsOf("start_quotes").slice(-1)[0].indexOf("amount: 10000000 ") > 0)
+        verify(driver.post(quote(success(52, 10000000, 970005000000))))
+        tryVerify(() => item("swapButton").enabled)
+        click("swapButton")
+        tryVerify(() => driver.requestsOf("accept_quote").length === 2)
+        verify(driver.post('accept_quote { quote_id: 52 success { txid: "swap52" } }'))
+        verify(driver.post('server_disconnected { }'))
+        verify(driver.post('server_connected { }'))
+        wait(0)
+        verify(App.swap.instant.locked)
+        compare(App.swap.instant.bottomAmount, "9700.05000000")
+        save("phone-instant-swap-taken-after-a-lost-link")
+        verify(driver.post('updated_txs { items { id: "swap52" created_at: 1700000000 tx { txid: "swap52" network_fee: 250 vsize: 1000 memo: "" } } }'))
+        tryVerify(() => !App.swap.instant.locked)
     }
 
     // A Jade wallet on the phone-style tab: a locked device is only asked to
@@ -418,7 +445,7 @@ TestCase {
         verify(driver.reply('decrypt_pin { mnemonic: "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about" }'))
         tryCompare(driver.requestsOf("accept_quote"), "length", accepts + 1)
         verify(!App.settings.jade.authInProgress)
-        compare(driver.requestsOf("accept_quote").slice(-1)[0], "accept_quote { quote_id: 61 }")
+        verify(driver.requestsOf("accept_quote").slice(-1)[0].startsWith("accept_quote { quote_id: 61 terms {"))
         // The device signs: its panel shows the accepted quote's seconds left.
         verify(driver.post('jade_status { status: SIGN_SWAP }'))
         tryVerify(() => item("jadeInfoTtl") !== null && item("jadeInfoTtl").visible)
