@@ -908,6 +908,10 @@ TEST_F(MarketStateTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
           emit wallet->clientStarting();
           pump();
         }
+        // The answer sent twice, naming another transaction: the first stands.
+        accepted("other" + first_tx);
+        tx("other" + first_tx);
+        EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
         const auto p = market_state.preview();
         EXPECT_EQ(p["acceptState"].toString(), "accepting") << "the swap taken stays taken";
         EXPECT_FALSE(p["acceptEnabled"].toBool()) << "the used quote cannot be accepted again";

@@ -565,6 +565,11 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
           pump();
         }
         EXPECT_TRUE(s.locked()) << "the swap taken stays on screen";
+        // The answer sent twice, naming another transaction: the first stands.
+        reply(accepted(first, "other" + first_tx));
+        reply(tx("other" + first_tx));
+        EXPECT_TRUE(open_kinds().empty());
+        EXPECT_TRUE(s.locked());
         EXPECT_EQ(s.topAmount(), "0.1");
         EXPECT_EQ(s.bottomAmount(), "9700.00000000");
         EXPECT_TRUE(open_kinds().empty());
