@@ -201,4 +201,8 @@ class BrevistoWallet : public QObject {
   bool started_ = false;
 };
 
+// `wallet->sendMsg(to)`; without a wallet, the facade's refusal of a
+// client that was never started.
+std::expected<void, std::string> send_through(BrevistoWallet* wallet, const pb::To& to);
+
 }  // namespace app::providers::wallet

@@ -545,6 +545,14 @@ TestCase {
         verify(!item("previewAccept").enabled)
         verify(driver.post('accept_quote { quote_id: 9 success { txid: "c0ffee" } }'))
         tryCompare(App.market.preview, "acceptState", "accepting")
+        // The server took the swap: after a lost link the preview still
+        // waits for its transaction, and its quote cannot be accepted again.
+        verify(driver.post('server_disconnected { }'))
+        verify(driver.post('server_connected { }'))
+        wait(0)
+        compare(App.market.preview.acceptState, "accepting")
+        verify(!item("previewAccept").enabled)
+        save("markets-preview-taken-after-a-lost-link")
         verify(driver.post('updated_txs { items { id: "c0ffee" created_at: 1700000000000 tx { txid: "c0ffee" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: -1000000 } balances { asset_id: "' + usdt + '" amount: 24980000000 } } } }'))
         tryVerify(() => item("dPreviewOrderDialog") === null)
         tryVerify(() => item("dTxDialog") !== null)

@@ -322,6 +322,39 @@ TestCase {
         tryCompare(App.pageStatus, "status", "registered")
     }
 
+    // A swap the server took: after a lost link the preview still waits for
+    // its transaction, Accept stays disabled, and the transaction shows.
+    function test_4c_a_swap_the_server_took_stays_accepting_after_a_lost_link() {
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        item("screen:MarketSwapPage")
+        if (!App.market.sell) click("sellBuySwitch")
+        tryCompare(App.market, "sell", true)
+        click("marketAmount")
+        type("0.01")
+        tryVerify(() => driver.requestsOf("start_quotes").length > 0)
+        const starts = driver.requestsOf("start_quotes")
+        const sub = /client_sub_id: (-?\d+)/.exec(starts[starts.length - 1])[1]
+        verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL client_sub_id: ' + sub + ' success { quote_id: 78 base_amount: 1000000 quote_amount: 250000000 server_fee: 2000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 250000000 } }'))
+        tryCompare(App.market, "quoteKind", "success")
+        click("marketContinue")
+        item("mobileOrderPreview")
+        const before = driver.requestsOf("accept_quote").length
+        click("previewAccept")
+        tryCompare(driver.requestsOf("accept_quote"), "length", before + 1)
+        verify(driver.requestsOf("accept_quote")[before].startsWith("accept_quote { quote_id: 78 terms {"))
+        verify(driver.post('accept_quote { quote_id: 78 success { txid: "beef78" } }'))
+        tryCompare(App.market.preview, "acceptState", "accepting")
+        verify(driver.post('server_disconnected { }'))
+        verify(driver.post('server_connected { }'))
+        wait(0)
+        compare(App.market.preview.acceptState, "accepting")
+        verify(!item("previewAccept").enabled)
+        save("preview_taken_after_a_lost_link")
+        verify(driver.post('updated_txs { items { id: "beef78" created_at: 1700000000000 tx { txid: "beef78" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: -1000000 } balances { asset_id: "' + usdt + '" amount: 249997900 } } } }'))
+        gone("mobileOrderPreview")
+    }
+
     // The market order's amount field: the balance of its asset on either
     // side and in either direction, and the amount's value in the default
     // currency.
