@@ -375,11 +375,12 @@ TestCase {
         tryCompare(App.swap.peg, "swapType", "pegIn")
         // The peg-in request: the library's answer to it, with the trading
         // server's deposit address, opens the address page.
+        driver.answerPegs("bcrt1qpegaddresstest0000000000000000000000", "tlq1deposit")
         tryVerify(() => item("pegAccept").enabled, 60000, "the peg-in can be asked for")
         click("pegAccept")
         status("swapWaitPegTx")
-        tryVerify(() => item("pegInAddressText").text !== "", 60000, "the deposit address")
-        compare(item("pegInAddressText").text, App.swap.peg.pegAddress)
+        tryCompare(item("pegInAddressText"), "text", "bcrt1qpegaddresstest0000000000000000000000")
+        compare(driver.pegRequests().length, 1)
         click("pegInCopy")
         tryCompare(App.phoneWallet, "copied", true)
         save("peg_in_address")
