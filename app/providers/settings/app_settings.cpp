@@ -507,7 +507,8 @@ bool AppSettings::applyPersonalServer(const QString& host, const QString& port, 
 }
 
 void AppSettings::applyChoiceBeforeAnyWallet() {
-  // No wallet is stored, and none has logged in during this run.
+  // The first launch's pages, no wallet stored, and none logged in this run.
+  if (!status_ || (status_->value() != Status::noWallet && status_->value() != Status::networkAccessOnboarding)) return;
   const auto& r = config_.record();
   if (!wallet_ || wallet_->login_state().value().requested) return;
   if (!r.jadeId.empty() || !r.mnemonicEncrypted.empty() || r.usePinProtection) return;

@@ -110,6 +110,7 @@ TEST_F(PhoneSettingsTest, ProxyEditsAreStoredAsTypedButAnOnProxyNeverFallsBackTo
 // chosen is in effect at once and the library told, so the first wallet
 // syncs through it. One that needs another environment still waits.
 TEST_F(PhoneSettingsTest, PersonalServerChosenBeforeAnyWalletIsInEffectAtOnce) {
+  context.page_status().set(Status::noWallet);  // the first launch's network dialog
   context.settings().config().update([](BrevistoSettings& s) { s.env = 0; });
   fake.reset();
   ASSERT_TRUE(phone().applyPersonal("other.example", "50002", false));
@@ -129,8 +130,7 @@ TEST_F(PhoneSettingsTest, PersonalServerChosenBeforeAnyWalletIsInEffectAtOnce) {
 }
 
 TEST_F(PhoneSettingsTest, PersonalServerIsALiquidServerWhoseNewAddressWaitsForTheNextStart) {
-  // A wallet runs.
-  context.wallet().login({}, "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+  context.page_status().set(Status::settingsNetwork);
   EXPECT_EQ(phone().edited_port(), "50001");
   context.settings().config().update([](BrevistoSettings& s) { s.networkPort = 0; });
   EXPECT_EQ(phone().edited_port(), "0") << "a stored 0 reads as it is";
