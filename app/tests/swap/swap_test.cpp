@@ -649,6 +649,33 @@ TEST_F(SwapTest, PhoneStyleSwapEndsOnTheDetailsPage) {
   common::utils::FlavorConfig({.isDesktop = true});
 }
 
+// On the phone the deposit address page opens for the answer of the peg-in
+// waiting; an address of a request given up on, or of none, moves no page.
+TEST_F(SwapTest, OnlyTheWaitingPegInsAddressOpensThePhonePage) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  status.set(Status::registered);
+  p.accept();
+  pump();
+  ASSERT_TRUE(p.sent());
+  const std::uint64_t gone = peg_request_id(pb::To::kPegInRequest);
+  emit wallet->clientStarting();  // the wait ends without its answer
+  reply(deposit_address(gone));
+  reply("pegin_wait_tx { order_id: \"o9\" peg_addr: \"bc1qnone\" recv_addr: \"lq1none\" }");
+  EXPECT_EQ(status.value(), Status::registered) << "a late address moves no page";
+  p.accept();
+  pump();
+  ASSERT_TRUE(p.sent());
+  reply(deposit_address(std::nullopt, "bc1qwaited"));
+  EXPECT_EQ(status.value(), Status::swapWaitPegTx);
+  EXPECT_EQ(p.pegAddress(), "bc1qwaited");
+  EXPECT_FALSE(p.sent());
+  common::utils::FlavorConfig({.isDesktop = true});
+}
+
 TEST_F(SwapTest, AnExpiredQuoteSaysSoAndFreesTheScreen) {
   auto& s = swap.instant();
   s.shown();
