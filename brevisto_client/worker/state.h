@@ -366,7 +366,8 @@ struct WorkerData {
   // app has sent its first proxy settings: until then nothing connects, so a
   // proxy the app asks for is in place before the first connection.
   bool proxy_chosen = false;
-  // Why the last proxy settings name no usable proxy ("" when they do).
+  // Why the last proxy settings name no usable proxy, without the address
+  // ("" when they do).
   std::string proxy_problem;
   std::optional<std::string> push_token;
   // The PIN server of encryptPin and decryptPin.
