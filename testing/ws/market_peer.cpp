@@ -190,9 +190,13 @@ std::optional<std::string> MarketPeer::maker_sign_notification(std::uint64_t quo
   args.policy_asset = policy_asset_;
   args.network_fee = config_.network_fee;
   std::uint64_t total = 0;
+  auto& spent_before = maker_coins_[order_id];
+  std::vector<std::pair<elements::Hash256, std::uint32_t>> spent_now;
   for (const auto& u : uploaded_) {
     if (!(u.asset == send_asset)) continue;
     if (tamper != MakerTamper::SpendAll && total >= send) break;
+    if (config_.disjoint_maker_swaps && spent_before.contains({u.txid.bytes, u.vout})) continue;
+    spent_now.emplace_back(u.txid.bytes, u.vout);
     elements::OutPoint outpoint{u.txid.bytes, u.vout};
     auto txout = prevouts_ ? prevouts_(outpoint) : std::nullopt;
     if (!txout) return std::nullopt;
@@ -221,6 +225,7 @@ std::optional<std::string> MarketPeer::maker_sign_notification(std::uint64_t quo
   auto built = brevisto_common::pset::construct_pset(args);
   if (!built) return std::nullopt;
   if (tamper == MakerTamper::UnofferedInput && unoffered) built->pset.add_input(*unoffered);
+  spent_before.insert(spent_now.begin(), spent_now.end());
 
   const double price = static_cast<double>(quote_amount) / static_cast<double>(base_amount);
   mkt::MakerSignNotif notif;

@@ -75,6 +75,9 @@ class MarketPeer {
     std::optional<elements::OutPoint> extra_input;
     // The quote's PSET without its outputs' blinding keys.
     bool strip_blinding_keys = false;
+    // Each maker swap of an order spends coins that no earlier maker swap
+    // of that order spent, so all of them could be mined together.
+    bool disjoint_maker_swaps = false;
     // Events the next login reply carries as new (chained on the server's
     // copy too), such as values at the edges of their forms.
     std::vector<brevisto_api::EventWithSignature> login_events;
@@ -163,6 +166,8 @@ class MarketPeer {
   std::vector<brevisto_api::mkt::AddOrderRequest> added_;
   std::map<std::uint64_t, brevisto_api::mkt::AddOrderRequest> order_requests_;  // by order id
   std::vector<brevisto_api::Utxo> uploaded_;  // add_utxos, in order
+  // The client's coins each order's maker swaps spent so far.
+  std::map<std::uint64_t, std::set<std::pair<elements::Hash256, std::uint32_t>>> maker_coins_;
   std::vector<brevisto_api::mkt::EditOrderRequest> edited_;
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_;
   std::optional<brevisto_api::mkt::StartQuotesRequest> start_quotes_;
