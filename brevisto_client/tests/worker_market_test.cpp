@@ -809,8 +809,13 @@ TEST_F(MakerFixture, WhatTheServerSaysOfASignedFillGivesNoneOfItBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
-    ASSERT_FALSE(HasFailure());
-    const auto first = fill_frame(quote_id++, id, 15'000);
+    ASSERT_NE(id, 0u);
+    std::map<std::uint64_t, std::uint64_t> asked;  // quote id: base amount
+    auto frame = [&](std::uint64_t base) {
+      asked[quote_id] = base;
+      return fill_frame(quote_id++, id, base);
+    };
+    const auto first = frame(15'000);
     auto answering = config;
     if (c.answer) c.answer(answering);
     market.configure(answering);
@@ -818,11 +823,13 @@ TEST_F(MakerFixture, WhatTheServerSaysOfASignedFillGivesNoneOfItBack) {
     market.configure(config);
     c.then(id, swap_txid(first));
     if (HasFatalFailure()) return;
-    const std::uint64_t second = quote_id++;
-    expect_refused(fill_frame(second, id, 15'000), second, 15'000, 5'000);
-    expect_signed(fill_frame(quote_id++, id, 5'000));
+    const auto second = frame(15'000);
+    expect_refused(second, quote_id - 1, 15'000, 5'000);
+    expect_signed(frame(5'000));
+    // What the server got signatures for, all of which could be mined.
     std::uint64_t signed_total = 0;
-    for (const auto& f : fills_of(id)) signed_total += f.base_amount;
+    for (const auto q : market.maker_signed_quotes())
+      if (asked.contains(q)) signed_total += asked[q];
     EXPECT_EQ(signed_total, 20'000u);
   }
 }

@@ -98,6 +98,10 @@ std::uint64_t MarketPeer::acks() const {
   std::lock_guard lock(mutex_);
   return acks_;
 }
+std::vector<std::uint64_t> MarketPeer::maker_signed_quotes() const {
+  std::lock_guard lock(mutex_);
+  return maker_signed_;
+}
 std::optional<brevisto_common::EventProofs> MarketPeer::chain() const {
   std::lock_guard lock(mutex_);
   return chain_;
@@ -271,6 +275,8 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
   const std::string name(mkt::Request::kNames[request.value.index()]);
   std::lock_guard lock(mutex_);
   names_.push_back(name);
+  if (const auto* signed_swap = std::get_if<mkt::MakerSignRequest>(&request.value))
+    maker_signed_.push_back(signed_swap->quote_id.value);
   if (config_.unanswered.contains(name)) return {};
   if (auto e = config_.errors.find(name); e != config_.errors.end()) {
     return {TradingServer::response_frame(id, err("ServerError", e->second))};

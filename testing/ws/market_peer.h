@@ -98,6 +98,8 @@ class MarketPeer {
   std::optional<std::string> token() const;
   std::vector<std::string> market_requests() const;  // the market request names, in order
   std::uint64_t acks() const;
+  // The quote ids of the maker_sign requests received (answered or not), in order.
+  std::vector<std::uint64_t> maker_signed_quotes() const;
   // The server's copy of the client's chain (after registration).
   std::optional<brevisto_common::EventProofs> chain() const;
   // The swap transaction completed after taker_sign, and the outputs its
@@ -123,9 +125,10 @@ class MarketPeer {
   };
   // The `maker_sign` notification frame of a swap that fills `order_id` (an
   // order placed with add_order) with `base_amount` and `quote_amount`: the
-  // client's uploaded coins of the asset it sends, the dealer's coin of the
-  // asset it receives paid to the order's receive address, change to the
-  // order's change address; the dealer takes what the order sends and pays
+  // client's uploaded coins of the asset it sends (with
+  // `disjoint_maker_swaps`, only those no earlier swap of the order spent),
+  // the dealer's coin of the asset it receives paid to the order's receive
+  // address, change to the order's change address; the dealer takes what the order sends and pays
   // the network fee from the policy asset. The frame is the form
   // TradingServer::push_notification takes.
   std::optional<std::string> maker_sign_notification(std::uint64_t quote_id, std::uint64_t order_id,
@@ -160,6 +163,7 @@ class MarketPeer {
   std::optional<std::string> token_;
   std::optional<brevisto_common::EventProofs> chain_;
   std::vector<std::string> names_;
+  std::vector<std::uint64_t> maker_signed_;
   std::uint64_t acks_ = 0;
   std::uint64_t next_order_id_ = 100;
   std::map<std::uint64_t, brevisto_api::mkt::OwnOrder> orders_;
