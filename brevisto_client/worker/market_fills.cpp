@@ -61,7 +61,6 @@ std::expected<void, brevisto_common::EventProofError> add_market_event(WorkerDat
   }
   auto added = brevisto_common::event_proofs_add_event(proofs, std::move(event));
   if (!added && added.error().kind == brevisto_common::EventProofError::Kind::Refused) return added;
-  bool changed = false;
   if (swap) {
     if (SignedFill* fill = find_fill(data, swap->order_id.value, swap->txid)) {
       // The fill holds the amount it signed (or, confirmed, has taken it
@@ -75,12 +74,10 @@ std::expected<void, brevisto_common::EventProofError> add_market_event(WorkerDat
       } else {
         fill->reported = true;
       }
-      changed = true;
     }
   }
   // An order that left the chain is filled no more.
-  if (removed) changed = drop_signed_fills(data, [&](const SignedFill& f) { return f.order_id == *removed; }) || changed;
-  if (changed) save_settings(data);
+  if (removed) drop_signed_fills(data, [&](const SignedFill& f) { return f.order_id == *removed; });
   return added;
 }
 
@@ -129,8 +126,12 @@ void check_signed_fills(WorkerData& data) {
     if (!ends(f)) kept.push_back(std::move(f));
   fills = std::move(kept);
   if (fills.empty()) data.settings.signed_fills.reset();
-  if (chain_changed) save_event_proofs(data, market.keys->event_proofs);
-  if (changed) save_settings(data);
+  // The chain is stored with the settings, fills and all.
+  if (chain_changed) {
+    save_event_proofs(data, market.keys->event_proofs);
+  } else if (changed) {
+    save_settings(data);
+  }
 }
 
 std::uint64_t held_by_signed_fills(const WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except,

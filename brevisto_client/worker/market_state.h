@@ -56,9 +56,9 @@ struct MarketKeys {
 
 // Takes one event into the chain, keeping the signed fills in step: the
 // report of a swap a fill signed leaves the order's amount to the fill,
-// and an order removed ends its fills (the settings are saved when a fill
-// changed). Returns the chain's answer; the caller saves the chain.
-// Needs the market keys.
+// and an order removed ends its fills. Returns the chain's answer; the
+// caller saves the chain, which saves the fills with the settings. Needs
+// the market keys.
 std::expected<void, brevisto_common::EventProofError> add_market_event(WorkerData& data,
                                                                         brevisto_api::EventWithSignature event);
 // Settles or voids the fills whose coins the wallet's chain view shows
