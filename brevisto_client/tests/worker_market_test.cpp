@@ -563,10 +563,20 @@ class MakerFixture : public MarketFixture {
                            "}");
   }
 
-  // Broadcasts the transaction and mines it two blocks deep, where it is
-  // final, and has the wallet scan at once.
-  void mine_final(const elements::Transaction& tx) {
+  // Broadcasts the transaction and waits until the wallet lists it.
+  void broadcast(const elements::Transaction& tx) {
     ASSERT_TRUE(electrum->push_transaction(tx.serialize()));
+    w.on_worker([](WorkerData& data) { wake_kit_sync(data); });
+    ASSERT_TRUE(eventually([&] {
+      bool listed = false;
+      w.on_worker([&](WorkerData& data) {
+        for (const auto& t : loaded_wallet_state(data)->txs[brevisto::proto::REG]) listed = listed || t.txid == tx.txid();
+      });
+      return listed;
+    })) << logs.dump();
+  }
+  // Mines the mempool two blocks deep, where it is final.
+  void mine_final() {
     electrum->mine();
     electrum->mine();
     w.on_worker([](WorkerData& data) { wake_kit_sync(data); });
@@ -855,7 +865,12 @@ TEST_F(MakerFixture, OnlyTheChainEndsASignedFill) {
   disjoint_swaps();
   expect_refused(fill_frame(4, id, 1'000), 4, 1'000, 0);
 
-  mine_final(mined);
+  // In the mempool, the swap ends nothing: it may still give way.
+  broadcast(mined);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(fills_of(id).size(), 3u);
+  EXPECT_EQ(order_amount(id), 20'000u);
+  mine_final();
   ASSERT_TRUE(eventually([&] {
     const auto fills = fills_of(id);
     return fills.size() == 1 && fills[0].confirmed;
@@ -920,7 +935,8 @@ TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) 
   expect_signed(first);
   ASSERT_TRUE(market.maker_swap_tx());
   ASSERT_EQ(market.maker_swap_tx()->txid(), swap_txid(first));
-  mine_final(*market.maker_swap_tx());
+  broadcast(*market.maker_swap_tx());
+  mine_final();
   ASSERT_TRUE(eventually([&] {
     const auto fills = fills_of(id);
     return fills.size() == 1 && fills[0].confirmed;
