@@ -632,7 +632,9 @@ std::uint32_t KitSession::tip_height() const {
 }
 
 namespace {
-std::uint32_t height_of(std::int64_t height) { return static_cast<std::uint32_t>(std::clamp<std::int64_t>(height, 0, UINT32_MAX)); }
+std::uint32_t height_of(std::int64_t height) {
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(height, 0, UINT32_MAX));
+}
 }  // namespace
 
 std::vector<std::pair<elements::Hash256, std::uint32_t>> KitSession::spenders(const elements::OutPoint& outpoint) const {

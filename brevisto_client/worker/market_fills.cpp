@@ -70,7 +70,9 @@ std::expected<void, brevisto_common::EventProofError> add_market_event(WorkerDat
       log::info(kMarketTarget, "signed fill reported: order {}, base amount {} (reported {}), swap {}", fill->order_id,
                 fill->base_amount, swap->base_amount, fill->txid.to_hex());
       if (fill->confirmed) {
-        drop_signed_fills(data, [&](const SignedFill& f) { return f.order_id == swap->order_id.value && f.txid == swap->txid; });
+        drop_signed_fills(data, [&](const SignedFill& f) {
+          return f.order_id == swap->order_id.value && f.txid == swap->txid;
+        });
       } else {
         fill->reported = true;
       }

@@ -86,7 +86,6 @@ const T* loaded_reply(WorkerData& data, const ServerResult& result, std::string_
   return reply;
 }
 
-
 // ---- registration -------------------------------------------------------------
 
 void market_registration_failed(WorkerData& data, std::string_view text) {
