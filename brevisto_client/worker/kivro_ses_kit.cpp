@@ -630,6 +630,39 @@ std::uint32_t KitSession::tip_height() const {
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(tip, 0, UINT32_MAX));
 }
 
+namespace {
+std::uint32_t height_of(std::int64_t height) {
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(height, 0, UINT32_MAX));
+}
+}  // namespace
+
+std::vector<std::pair<elements::Hash256, std::uint32_t>> KitSession::spenders(const elements::OutPoint& outpoint) const {
+  std::vector<std::pair<elements::Hash256, std::uint32_t>> out;
+  for (const auto& a : accounts_) {
+    std::shared_lock lock(a->wallet->mutex);
+    for (const auto& [txid, height] : a->wallet->wallet.spenders(outpoint)) {
+      // A transaction that touches both accounts is listed by each; the
+      // account that scanned last knows its height best.
+      auto seen = std::ranges::find_if(out, [&](const auto& s) { return s.first == txid; });
+      if (seen == out.end()) {
+        out.emplace_back(txid, height_of(height));
+      } else {
+        seen->second = std::max(seen->second, height_of(height));
+      }
+    }
+  }
+  return out;
+}
+
+std::optional<std::uint32_t> KitSession::tx_height(const elements::Hash256& txid) const {
+  std::optional<std::uint32_t> out;
+  for (const auto& a : accounts_) {
+    std::shared_lock lock(a->wallet->mutex);
+    if (auto tx = a->wallet->wallet.transaction(txid)) out = std::max(out.value_or(0), height_of(tx->height));
+  }
+  return out;
+}
+
 std::expected<KitAddress, SessionError> KitSession::make_address(WalletScriptKind kind,
                                                                  const elements::ExtendedKey& xpub, bool is_change,
                                                                  const wallet_kit::AddressInfo& info) const {

@@ -412,6 +412,13 @@ class KitSession final : public WalletSession {
   void broadcast_tx_queued(std::string tx_hex, BroadcastDone done) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 
+  // The wallet's own chain view, from the accounts' last applied scans:
+  // the transactions that spend `outpoint` with their heights (0 while
+  // unconfirmed), and the height of the transaction `txid` (nullopt when
+  // no account has it).
+  std::vector<std::pair<elements::Hash256, std::uint32_t>> spenders(const elements::OutPoint& outpoint) const;
+  std::optional<std::uint32_t> tx_height(const elements::Hash256& txid) const;
+
   // The PSET's effect on the wallet, from what the accounts know now.
   std::expected<KitPsetDetails, std::string> pset_details(const elements::Pset& pset) const;
 
