@@ -145,11 +145,17 @@ enum class KitEventKind : std::uint8_t {
   ConnectFailed = 3,  // the server address could not be built; `error` says why
   Unreachable = 4,    // a connection attempt failed (once until the next success); `error` says why
   Reachable = 5,      // a connection was made
+  Scanned = 6,        // the account applied its first scan (once per account)
+  ScanFailed = 7,     // the account's first scan failed, before any ended (once per account); `error` says why
 };
 
 struct KitEvent {
   KitEventKind kind = KitEventKind::NewTxs;
   std::string error{};
+  // The account the event is of (0 native, 1 nested); the session's
+  // number of accounts rides along for Scanned.
+  std::size_t account = 0;
+  std::size_t accounts = 0;
 };
 
 // Called from the update threads; must be thread-safe.
@@ -413,6 +419,13 @@ class KitSession final : public WalletSession {
   // The PSET's effect on the wallet, from what the accounts know now.
   std::expected<KitPsetDetails, std::string> pset_details(const elements::Pset& pset) const;
 
+  // The accounts whose first scan has not ended yet.
+  std::vector<std::size_t> unscanned_accounts() const;
+  // From now on the lists (unspent outputs and transactions) leave out an
+  // account until its first scan has ended: what its store held before is
+  // not the chain's view, and the other accounts' lists stand alone.
+  void leave_out_unscanned() { leave_out_unscanned_->store(true); }
+
   // Commands to the update threads.
   void wake();                      // first account: 30 s of 1-second polling
   void set_app_active(bool active); // every account
@@ -429,6 +442,9 @@ class KitSession final : public WalletSession {
   std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
   // Accounts that applied their first scan (counted by the update threads).
   std::shared_ptr<std::atomic<std::size_t>> synced_ = std::make_shared<std::atomic<std::size_t>>(0);
+  std::shared_ptr<std::atomic<bool>> leave_out_unscanned_ = std::make_shared<std::atomic<bool>>(false);
+  // Whether the listed account is left out of the lists now.
+  bool left_out(const KitAccount& account) const;
   std::mutex change_mutex_;
   std::optional<std::uint32_t> last_change_index_;
 };

@@ -58,6 +58,9 @@ class MarketPeer {
     // Request names taken in and never answered, as by a server whose link
     // drops before it replies.
     std::set<std::string> unanswered;
+    // Request names answered with a reply of another kind (an empty market
+    // list; the history page for list_markets itself).
+    std::set<std::string> wrong_kind;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
     std::optional<brevisto_api::QuoteSuccess> quote;
     // With a price (quote units per base unit), the streamed quote is for
