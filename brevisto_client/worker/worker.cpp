@@ -202,7 +202,9 @@ void on_account_scanned(WorkerData& data, const AccountScanned& event) {
   scan.accounts = std::max(scan.accounts, event.accounts);
   scan.scanned.insert(event.account);
   scan.failed.erase(event.account);
-  wallet.late_accounts.erase(event.account);
+  // A late account that ends now brings its own history: the app reads the
+  // whole list again once the scan's end has synced it.
+  if (wallet.late_accounts.erase(event.account) > 0) scan.new_txs_held = true;
   if (wallet.sync_complete_reported || scan.scanned.size() >= scan.accounts) return;
   scan.wait_until = data.clock->now() + kFirstScanGrace;
   data.timers.cancel(TimerKind::FirstScanLate);
@@ -257,8 +259,6 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
           auto& scan = data.wallet_data->first_scan;
           for (std::size_t account = 0; account < scan.accounts; ++account) scan.scanned.insert(account);
           scan.failed.clear();
-          // A late account that ended now brings its own history: the app
-          // reads the whole list again.
           if (!data.wallet_data->late_accounts.empty()) scan.new_txs_held = true;
           data.wallet_data->late_accounts.clear();
           end_first_scan(data, note.account);
