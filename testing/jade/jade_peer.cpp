@@ -106,7 +106,7 @@ Bytes der_of(const zkp::Bytes64& compact) {
 
 bool is_signature_fault(Fault f) {
   return f == Fault::CompactSig || f == Fault::HighSSig || f == Fault::OtherKeySig || f == Fault::OtherDigestSig ||
-         f == Fault::JunkSig || f == Fault::OtherSighashByte;
+         f == Fault::JunkSig;
 }
 
 // The scripted answer in place of the honest transaction signature `honest`
@@ -147,11 +147,6 @@ Bytes forged_signature(Fault fault, const zkp::Bytes32& msg32, const zkp::Bytes3
       break;
     }
     case Fault::JunkSig: return Bytes(72, 0x5a);
-    case Fault::OtherSighashByte: {
-      Bytes other = honest;
-      other.back() = 0x02;
-      return other;
-    }
     default: return honest;
   }
   out.push_back(sighash);

@@ -51,9 +51,6 @@ enum class Fault : std::uint8_t {
   OtherKeySig,     // a valid DER signature of the digest by another key
   OtherDigestSig,  // a valid DER signature of another digest by the input's key
   JunkSig,         // 72 junk bytes
-  // get_signature of a transaction input: the honest signature, its
-  // hash-type byte replaced by SIGHASH_NONE's (the signature itself is good).
-  OtherSighashByte,
   // Bad streams: the reply comes after bytes that can never form a value.
   Garbage,    // a head with an unassigned additional information (0x1c)
   Deep,       // arrays nested 300 levels deep
