@@ -742,13 +742,6 @@ std::vector<OutputSecrets> own_secrets(const std::vector<std::optional<wallet_ki
 
 }  // namespace
 
-std::vector<std::size_t> KitSession::unscanned_accounts() const {
-  std::vector<std::size_t> out;
-  for (std::size_t i = 0; i < accounts_.size(); ++i)
-    if (!accounts_[i]->scanned->load()) out.push_back(i);
-  return out;
-}
-
 bool KitSession::left_out(const KitAccount& account) const {
   return leave_out_unscanned_->load() && !account.scanned->load();
 }

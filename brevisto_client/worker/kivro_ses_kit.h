@@ -419,8 +419,6 @@ class KitSession final : public WalletSession {
   // The PSET's effect on the wallet, from what the accounts know now.
   std::expected<KitPsetDetails, std::string> pset_details(const elements::Pset& pset) const;
 
-  // The accounts whose first scan has not ended yet.
-  std::vector<std::size_t> unscanned_accounts() const;
   // From now on the lists (unspent outputs and transactions) leave out an
   // account until its first scan has ended: what its store held before is
   // not the chain's view, and the other accounts' lists stand alone.
