@@ -742,8 +742,15 @@ std::vector<OutputSecrets> own_secrets(const std::vector<std::optional<wallet_ki
 
 }  // namespace
 
-bool KitSession::left_out(const KitAccount& account) const {
-  return leave_out_unscanned_->load() && !account.scanned->load();
+void KitSession::leave_out_until_scanned(const std::vector<std::size_t>& accounts) {
+  std::uint32_t bits = 0;
+  for (const auto i : accounts)
+    if (i < accounts_.size() && i < 32) bits |= 1u << i;
+  left_out_accounts_.fetch_or(bits);
+}
+
+bool KitSession::left_out(std::size_t index) const {
+  return index < 32 && (left_out_accounts_.load() >> index & 1u) != 0 && !accounts_[index]->scanned->load();
 }
 
 std::expected<SessionTxs, std::string> KitSession::load_transactions(const TxFilter&) {
@@ -759,8 +766,9 @@ std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
   std::vector<WalletTx> out;
   const auto now_ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(params_.wall_clock().time_since_epoch()).count();
-  for (const auto& account : accounts_) {
-    if (left_out(*account)) continue;
+  for (std::size_t index = 0; index < accounts_.size(); ++index) {
+    if (left_out(index)) continue;
+    const auto& account = accounts_[index];
     std::vector<wallet_kit::WalletTx> txs;
     {
       std::shared_lock lock(account->wallet->mutex);
@@ -850,10 +858,11 @@ std::expected<KitPsetDetails, std::string> KitSession::pset_details(const elemen
 
 std::expected<std::vector<WalletUtxo>, std::string> KitSession::load_utxos() {
   std::vector<WalletUtxo> out;
-  for (const auto& account : accounts_) {
+  for (std::size_t index = 0; index < accounts_.size(); ++index) {
+    const auto& account = accounts_[index];
     if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
       base::panic("not implemented");
-    if (left_out(*account)) continue;
+    if (left_out(index)) continue;
     std::vector<wallet_kit::WalletUtxo> utxos;
     {
       std::shared_lock lock(account->wallet->mutex);

@@ -419,10 +419,10 @@ class KitSession final : public WalletSession {
   // The PSET's effect on the wallet, from what the accounts know now.
   std::expected<KitPsetDetails, std::string> pset_details(const elements::Pset& pset) const;
 
-  // From now on the lists (unspent outputs and transactions) leave out an
-  // account until its first scan has ended: what its store held before is
-  // not the chain's view, and the other accounts' lists stand alone.
-  void leave_out_unscanned() { leave_out_unscanned_->store(true); }
+  // From now on the lists (unspent outputs and transactions) leave out the
+  // given accounts until their first scan has ended: what a store held
+  // before is not the chain's view, and the other accounts' lists stand alone.
+  void leave_out_until_scanned(const std::vector<std::size_t>& accounts);
 
   // Commands to the update threads.
   void wake();                      // first account: 30 s of 1-second polling
@@ -440,9 +440,10 @@ class KitSession final : public WalletSession {
   std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
   // Accounts that applied their first scan (counted by the update threads).
   std::shared_ptr<std::atomic<std::size_t>> synced_ = std::make_shared<std::atomic<std::size_t>>(0);
-  std::shared_ptr<std::atomic<bool>> leave_out_unscanned_ = std::make_shared<std::atomic<bool>>(false);
-  // Whether the listed account is left out of the lists now.
-  bool left_out(const KitAccount& account) const;
+  // One bit per account of leave_out_until_scanned.
+  std::atomic<std::uint32_t> left_out_accounts_{0};
+  // Whether the account at `index` is left out of the lists now.
+  bool left_out(std::size_t index) const;
   std::mutex change_mutex_;
   std::optional<std::uint32_t> last_change_index_;
 };

@@ -1084,7 +1084,10 @@ void remove_wallet_files(WorkerData& data) {
 
 void leave_out_late_accounts(WorkerData& data) {
   WalletState* state = state_of(data);
-  if (state && state->kit && !data.wallet_data->late_accounts.empty()) state->kit->leave_out_unscanned();
+  if (!state || !state->kit || data.wallet_data->late_accounts.empty()) return;
+  std::vector<std::size_t> late;
+  for (const auto& [account, why] : data.wallet_data->late_accounts) late.push_back(account);
+  state->kit->leave_out_until_scanned(late);
 }
 
 void restart_wallet_sessions(WorkerData& data) {
