@@ -130,6 +130,7 @@ TEST(ReplyDeadline, AnUnansweredDeviceCheckAfterAReconnectStartsTheLoginOver) {
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerConnected).size() == 2; })) << logs.dump();
   EXPECT_EQ(requests_named(peer, "VerifyDevice"), 2u);
   EXPECT_EQ(requests_named(peer, "LoginClient"), 3u);
+  EXPECT_TRUE(logs.has(R"(DEBUG brevisto_client::worker VerifyDevice failed: Error { code: ServerError, message: "Request timeout" })"));
   EXPECT_TRUE(logs.has("WARN brevisto_client::worker VerifyDevice was not answered, connecting again"));
 }
 
