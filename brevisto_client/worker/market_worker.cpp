@@ -295,22 +295,23 @@ void market_on_chart_sub_response(WorkerData& data, brevisto_api::AssetPair pair
   send_to_app(data.app_sender, std::move(msg));
 }
 
+// The page's request ends with the error, so the app can ask again.
+void post_history_failure(WorkerData& data, std::optional<std::uint64_t> request_id, const std::string& error) {
+  show_message(data, fmt::format("History loading failed: {}", error));
+  From failed;
+  auto* out = failed.mutable_load_history();
+  out->set_total(0);
+  out->set_error_msg(error);
+  if (request_id) out->set_request_id(*request_id);
+  send_to_app(data.app_sender, std::move(failed));
+}
+
 void market_on_load_history_response(WorkerData& data, std::optional<std::uint64_t> request_id, ServerResult result) {
-  if (const auto* error = error_of(result)) {
-    show_message(data, fmt::format("History loading failed: {}", error->message));
-    // The page's request ends too, so the app can ask again.
-    From failed;
-    auto* out = failed.mutable_load_history();
-    out->set_total(0);
-    out->set_error_msg(error->message);
-    if (request_id) out->set_request_id(*request_id);
-    send_to_app(data.app_sender, std::move(failed));
-    return;
-  }
+  if (const auto* error = error_of(result)) return post_history_failure(data, request_id, error->message);
   const auto* reply = reply_of<mkt::LoadHistoryResponse>(result);
   if (!reply) {
     log::error(kMarketTarget, "unexpected markets response, expected LoadHistory");
-    return;
+    return post_history_failure(data, request_id, ServerRequestError{ServerRequestError::UnexpectedResponse{}}.text());
   }
   std::vector<brevisto_types::AssetId> unknown;
   for (const auto& entry : reply->list) {

@@ -278,6 +278,10 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
   if (const auto* signed_swap = std::get_if<mkt::MakerSignRequest>(&request.value))
     maker_signed_.push_back(signed_swap->quote_id.value);
   if (config_.unanswered.contains(name)) return {};
+  if (config_.wrong_kind.contains(name)) {
+    const mkt::Response other = name == "list_markets" ? mkt::Response{config_.history} : mkt::Response{mkt::ListMarketsResponse{}};
+    return {TradingServer::response_frame(id, ok(other))};
+  }
   if (auto e = config_.errors.find(name); e != config_.errors.end()) {
     return {TradingServer::response_frame(id, err("ServerError", e->second))};
   }

@@ -65,6 +65,9 @@ class MarketPeer {
     // connection that is newest then: a server that answers a request after
     // the link it came on dropped.
     std::set<std::string> held;
+    // Request names answered with a reply of another kind (an empty market
+    // list; the history page for list_markets itself).
+    std::set<std::string> wrong_kind;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
     std::optional<brevisto_api::QuoteSuccess> quote;
     // With a price (quote units per base unit), the streamed quote is for
