@@ -13,6 +13,7 @@
 #include "app/tests/route_items.h"
 #include "testing/http/server.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -239,6 +240,42 @@ void print_library_log(const QString& path) {
 
 using ::app::test_support::find_visible;
 using ::app::test_support::routes_settled;
+
+// Warnings that fail the case printing them, whatever the case checks: a
+// component created before it was ready made nothing where the screen
+// expected an item. The test library puts its own handler in place once the
+// first case starts and passes nothing on, so this one is put back on top of
+// whatever handler is current each time the event loop waits or wakes, and
+// hands every message on to it.
+class FatalWarnings {
+ public:
+  static void watch() {
+    const auto rewrap = [] {
+      const QtMessageHandler current = qInstallMessageHandler(&FatalWarnings::handle);
+      if (current != &FatalWarnings::handle) next_ = current;
+    };
+    rewrap();
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, rewrap);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, rewrap);
+  }
+  static int count() { return count_; }
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (next_) {
+      next_(type, context, message);
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    if (type != QtWarningMsg || !message.contains(QLatin1String("QQmlComponent: Component is not ready"))) return;
+    ++count_;
+    QTest::qFail(qPrintable(QStringLiteral("a component was created before it was ready: ") + message), context.file,
+                 context.line);
+  }
+  static inline QtMessageHandler next_ = nullptr;
+  static inline int count_ = 0;
+};
 
 class Driver : public QObject {
   Q_OBJECT
@@ -892,6 +929,7 @@ class Setup : public QObject {
   Q_OBJECT
  public slots:
   void applicationAvailable() {
+    FatalWarnings::watch();
     // The same backend as the program's, chosen before the first window.
     app::providers::shell::choose_scene_graph_backend();
     app::use_controls_style();
@@ -999,7 +1037,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QTEST_SET_MAIN_SOURCE_PATH
   Setup setup;
-  const int failed = quick_test_main_with_setup(argc, argv, "app_qml", nullptr, &setup);
+  int failed = quick_test_main_with_setup(argc, argv, "app_qml", nullptr, &setup);
+  // Also when the warning came between cases, where no case could fail.
+  if (FatalWarnings::count() > 0) {
+    std::fprintf(stderr, "FAIL: %d component(s) created before they were ready\n", FatalWarnings::count());
+    if (failed == 0) failed = 1;
+  }
 #ifdef BREVISTO_REAL_PEERS
   // A failed case over the real library shows what the library logged: its
   // warnings and errors, then its last lines.

@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// No bound components here: Qt 6.4's list views make their footer outside
+// the footer's creation context, which a bound component refuses (the list
+// then has no footer and the engine warns that the component is not ready).
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
