@@ -4569,6 +4569,18 @@ Offline orders:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>لم تتم المزامنة بعد: قد تكون الأرصدة غير مكتملة</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

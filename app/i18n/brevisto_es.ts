@@ -4549,6 +4549,18 @@ Offline orders:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Aún sin sincronizar: los saldos pueden estar incompletos</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

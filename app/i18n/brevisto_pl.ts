@@ -4554,6 +4554,18 @@ Zlecenia offline:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Jeszcze niezsynchronizowano: salda mogą być niepełne</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

@@ -4549,6 +4549,18 @@ Ordens offline:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Ainda não sincronizado: os saldos podem estar incompletos</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

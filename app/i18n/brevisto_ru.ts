@@ -4554,6 +4554,18 @@ Offline orders:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Ещё не синхронизировано: балансы могут быть неполными</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

@@ -4549,6 +4549,18 @@ Offlineorder:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Inte synkroniserat än: saldon kan vara ofullständiga</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Dela</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

@@ -4549,6 +4549,18 @@ Offline orders:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>ابھی ہم آہنگ نہیں ہوا: بیلنس نامکمل ہو سکتے ہیں</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>شیئر کریں</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV فائلیں (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

@@ -4544,6 +4544,18 @@ Offline orders:
         <source>Not synced yet: balances may be incomplete</source>
         <translation>尚未同步：余额可能不完整</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>

@@ -36,6 +36,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -387,6 +388,38 @@ class Driver : public QObject {
     auto* w = qobject_cast<QQuickWindow*>(window);
     if (!w) return nullptr;
     return find_visible(w->contentItem(), name);
+  }
+  // The popups a window's overlay shows, in the order they are drawn: by
+  // z, then in the order they came. The system's file dialog among them
+  // is the one holding its folder list.
+  static QList<QQuickItem*> overlay_popups(QObject* window) {
+    auto* w = qobject_cast<QQuickWindow*>(window);
+    if (!w || !w->contentItem()) return {};
+    // The window's root item holds the overlay beside the pages.
+    for (auto* root : w->contentItem()->childItems()) {
+      if (!root->inherits("QQuickOverlay")) continue;
+      QList<QQuickItem*> shown;
+      for (auto* popup : root->childItems()) {
+        if (popup->isVisible() && popup->inherits("QQuickPopupItem")) shown << popup;
+      }
+      std::stable_sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+      return shown;
+    }
+    return {};
+  }
+  static bool is_file_dialog(QQuickItem* item) {
+    if (item->objectName() == QLatin1String("fileDialogListView")) return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), is_file_dialog);
+  }
+  Q_INVOKABLE int fileDialogsShown(QObject* window) const {
+    const auto popups = overlay_popups(window);
+    return static_cast<int>(std::count_if(popups.begin(), popups.end(), is_file_dialog));
+  }
+  // Whether a file dialog is drawn over every other popup of the window.
+  Q_INVOKABLE bool fileDialogOnTop(QObject* window) const {
+    const auto popups = overlay_popups(window);
+    return !popups.isEmpty() && is_file_dialog(popups.last());
   }
   // A reply of the library, in the protocol's text form ("encrypt_pin { ... }").
   // A PIN, history or create reply written without its request_id answers

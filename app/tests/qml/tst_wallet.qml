@@ -109,6 +109,9 @@ TestCase {
         while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
     }
 
+    function fileDialogsShown() { return driver.fileDialogsShown(window) }
+    function fileDialogOnTop() { return driver.fileDialogOnTop(window) }
+
     // Each column of a table row takes its table's share of the row's width.
     function compareColumns(row, flexes) {
         const total = flexes.reduce((a, b) => a + b, 0)
@@ -1143,14 +1146,14 @@ TestCase {
         compare(App.walletState.csvSaveState, "loading")
         const save = App.walletState.csvSaveRequest
         verify(save !== 0)
+        verify(fileDialogOnTop(), "the place is chosen over the export")
         App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
         // The save dialog goes with its export, and the save it chose for has ended.
         compare(App.walletState.csvSaveRequest, 0)
-        tryVerify(() => !again.visible)
         tryVerify(() => App.walletState.csvSaveState !== "loading")
         // The place's dialog is gone with the export's, not left over the page.
-        tryVerify(() => again === null || !again.visible)
+        tryVerify(() => fileDialogsShown() === 0, 2000, "a file dialog left in the window")
         verify(item("exportButton").enabled)
     }
 
@@ -1354,6 +1357,30 @@ TestCase {
         verify(driver.post('load_utxos { account: REG' + outs + ' }'))
         tryCompare(list, "contentY", kept)
         save("wallet-addresses-kept-place")
+    }
+
+    // Every popup closed while the system's file dialog of one is open (a
+    // payment link, a transaction shown, a request): the file dialog goes
+    // too, none is left over the page to open or save nothing.
+    function test_7c_file_dialogs_go_with_their_popups() {
+        showPage("DHomePage.qml")
+        const cases = [
+            { open: () => App.mainFrame.importTx(), owner: "dImportOutputsDialog", button: "importChoose", name: "import" },
+            { open: () => App.walletState.openDialog("DViewTxPopup"), owner: "dViewTxPopup", button: "viewTxExport", name: "view-tx" },
+        ]
+        for (const c of cases) {
+            c.open()
+            tryVerify(() => item(c.owner) !== null, 2000, c.name)
+            compare(fileDialogsShown(), 0, c.name)
+            click(c.button)
+            tryVerify(() => fileDialogsShown() === 1, 2000, c.name)
+            verify(fileDialogOnTop(), c.name + ": the file dialog over its popup")
+            save("wallet-file-dialog-" + c.name)
+            App.desktopDialog.closePopups()
+            tryCompare(App.dialogs.open, "length", 0)
+            tryVerify(() => item(c.owner) === null, 2000, c.name)
+            tryVerify(() => fileDialogsShown() === 0, 2000, c.name + ": a file dialog left in the window")
+        }
     }
 
     function test_8_import_outputs_file_opens_its_review() {

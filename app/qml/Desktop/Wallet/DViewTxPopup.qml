@@ -61,7 +61,7 @@ WalletDialogFrame {
                 onClicked: saveOutputs.open()
             }
         },
-        FileDialog {
+        SystemFileDialog {
             id: saveOutputs
             objectName: "outputsSaveDialog"
             fileMode: FileDialog.SaveFile
