@@ -27,7 +27,7 @@ TextField {
         // Shown and hidden by the field alone: Escape still reaches the
         // dialog the field is in.
         closePolicy: Popup.NoAutoClose
-        visible: formatter.separatorRefused && field.activeFocus
+        shown: formatter.separatorRefused && field.activeFocus
         y: field.height + Theme.gapXS
         text: qsTr("An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
     }

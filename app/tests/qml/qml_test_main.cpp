@@ -416,6 +416,15 @@ class Driver : public QObject {
     const auto popups = overlay_popups(window);
     return static_cast<int>(std::count_if(popups.begin(), popups.end(), is_file_dialog));
   }
+  // Where the popup holding an item is drawn among the window's popups: 0
+  // under all others, -1 when no shown popup holds it.
+  Q_INVOKABLE int popupLayer(QObject* window, QObject* item) const {
+    const auto popups = overlay_popups(window);
+    for (auto* i = qobject_cast<QQuickItem*>(item); i; i = i->parentItem()) {
+      if (const auto at = popups.indexOf(i); at >= 0) return static_cast<int>(at);
+    }
+    return -1;
+  }
   // Whether a file dialog is drawn over every other popup of the window.
   Q_INVOKABLE bool fileDialogOnTop(QObject* window) const {
     const auto popups = overlay_popups(window);

@@ -541,10 +541,18 @@ TestCase {
         verify(item("viewTxPset").text.endsWith("\u2026" + "x".repeat(12) + "AAAAA=="), item("viewTxPset").text)
         click("viewTxCopy")
         compare(driver.clipboard(), pset)
-        verify(findChild(item("dViewTxPopup"), "outputsSaveDialog") !== null)
+        const saveOutputs = findChild(item("dViewTxPopup"), "outputsSaveDialog")
+        verify(saveOutputs !== null)
         // A popup of its own over the send dialog, closed with the others.
         compare(App.dialogs.open.map(d => d.kind + " " + d.route), ["DSendPopup /desktopPopup", "DViewTxPopup /desktopPopup"])
         save("wallet-view-tx")
+        // EXPORT FILE's save dialog over both.
+        click("viewTxExport")
+        tryVerify(() => fileDialogsShown() === 1)
+        verify(fileDialogOnTop(), "the save dialog over the popups")
+        save("wallet-view-tx-export")
+        saveOutputs.reject()
+        tryVerify(() => fileDialogsShown() === 0)
         click("viewTxBack")
         tryVerify(() => item("viewTxPset") === null)
         compare(App.dialogs.open.length, 1)
@@ -1157,6 +1165,35 @@ TestCase {
         verify(item("exportButton").enabled)
     }
 
+    // A tip of a page control stays under what comes over the page, also
+    // when the mouse rested on the control as it came: a dialog route turns
+    // the page beneath off (as the routes do), and a dialog popup lies over
+    // the tip.
+    function test_6z_a_page_tip_stays_under_what_covers_the_page() {
+        showPage("DHomePage.qml")
+        const button = item("exportButton")
+        const tip = findChild(button, "exportTip")
+        verify(tip !== null)
+        mouseMove(button, button.width / 2, button.height / 2)
+        tryVerify(() => tip.opened)
+        verify(driver.popupLayer(window, tip.contentItem) >= 0)
+        page.enabled = false
+        tryVerify(() => !tip.visible, 2000, "the tip over the route that covers its page")
+        page.enabled = true
+        tryVerify(() => tip.opened)
+        App.walletState.openDialog("DViewTxPopup")
+        const dialog = item("dViewTxPopup")
+        verify(dialog !== null)
+        // Gone, or drawn under the dialog.
+        const under = () => !tip.visible || driver.popupLayer(window, tip.contentItem) < driver.popupLayer(window, dialog)
+        tryVerify(under, 2000, "the tip over the dialog")
+        save("wallet-dialog-over-a-tip")
+        App.desktopDialog.closePopups()
+        tryCompare(App.dialogs.open, "length", 0)
+        mouseMove(window.contentItem, 1, window.height - 1)
+        tryVerify(() => !tip.visible)
+    }
+
     function test_7_addresses() {
         showPage("DAddressesPage.qml")
         tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
@@ -1362,7 +1399,7 @@ TestCase {
     // Every popup closed while the system's file dialog of one is open (a
     // payment link, a transaction shown, a request): the file dialog goes
     // too, none is left over the page to open or save nothing.
-    function test_7c_file_dialogs_go_with_their_popups() {
+    function test_7d_file_dialogs_go_with_their_popups() {
         showPage("DHomePage.qml")
         const cases = [
             { open: () => App.mainFrame.importTx(), owner: "dImportOutputsDialog", button: "importChoose", name: "import" },

@@ -139,7 +139,7 @@ ColumnLayout {
                     width: parent.width * list.shares[4] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.statusText
-                    BreVistoToolTip { visible: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
+                    BreVistoToolTip { shown: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
                     HoverHandler { id: statusHover }
                 }
                 Item {
@@ -159,7 +159,7 @@ ColumnLayout {
                         icon.width: Theme.txLinkIcon
                         icon.height: Theme.txLinkIcon
                         Accessible.name: qsTr("Open")
-                        BreVistoToolTip { visible: historyLink.hovered; text: qsTr("Open") }
+                        BreVistoToolTip { shown: historyLink.hovered; text: qsTr("Open") }
                         onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
                     }
                 }

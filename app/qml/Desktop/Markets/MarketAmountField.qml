@@ -87,7 +87,7 @@ ColumnLayout {
                     verticalAlignment: Text.AlignVCenter
                     HoverHandler { id: tickerHover }
                     BreVistoToolTip {
-                        visible: tickerHover.hovered && field.ticker !== ""
+                        shown: tickerHover.hovered && field.ticker !== ""
                         delay: Theme.tooltipDelay
                         text: field.ticker
                     }

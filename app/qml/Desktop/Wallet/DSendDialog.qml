@@ -238,7 +238,7 @@ WalletDialogFrame {
                         // Shown and hidden by the field alone: Escape still
                         // reaches the dialog.
                         closePolicy: Popup.NoAutoClose
-                        visible: amountFormat.separatorRefused && amountField.activeFocus
+                        shown: amountFormat.separatorRefused && amountField.activeFocus
                         y: amountField.height + Theme.gapXS
                         text: qsTranslate("FormattedTextField", "An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
                     }
