@@ -425,6 +425,20 @@ class Driver : public QObject {
     }
     return -1;
   }
+  // The named items of a window (pages and popups) that an item lies over:
+  // those whose rectangles meet its own.
+  Q_INVOKABLE QStringList coveredBy(QObject* window, QObject* cover, const QStringList& names) const {
+    auto* w = qobject_cast<QQuickWindow*>(window);
+    auto* c = qobject_cast<QQuickItem*>(cover);
+    if (!w || !c) return names;
+    const QRectF over = c->mapRectToScene(QRectF(0, 0, c->width(), c->height()));
+    QStringList met;
+    for (const auto& name : names) {
+      auto* i = find_visible(w->contentItem(), name);
+      if (i && i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).intersects(over)) met << name;
+    }
+    return met;
+  }
   // Whether a file dialog is drawn over every other popup of the window.
   Q_INVOKABLE bool fileDialogOnTop(QObject* window) const {
     const auto popups = overlay_popups(window);

@@ -662,6 +662,16 @@ TestCase {
                 "An amount takes one decimal point; the separator typed after it was left out. Check the amount."))
         type("25")
         verify(note.visible, "the note stays while the digits after it may be read as decimals")
+        // Its own room under the amount: the balance, coin control and MAX
+        // move down, at either window size.
+        const under = ["amountField", "assetButton", "freeBalance", "selectInputs", "maxButton"]
+        for (const [w, h] of [[1088, 880], [1072, 620]]) {
+            window.width = w; window.height = h
+            tryVerify(() => window.contentItem.height === h)
+            tryVerify(() => driver.coveredBy(window, note.background, under).length === 0, 2000,
+                      w + "x" + h + ": " + driver.coveredBy(window, note.background, under))
+        }
+        window.width = 1280; window.height = 720
         saveSizes("wallet-send-second-separator")
         driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
         driver.keyClick(window, Qt.Key_Delete)
