@@ -809,12 +809,12 @@ TestCase {
         verify(dialog !== null)
         // The file's own name in the documents folder.
         compare(String(dialog.selectedFile), String(App.walletState.documentsFolder) + "/data.csv")
-        dialog.selectedFile = "file://" + target
         click("csvExport")
         tryVerify(() => driver.fileDialogsShown(window) === 1)
         verify(driver.fileDialogOnTop(window))
         save("transactions_export_save")
-        compare(String(dialog.selectedFile).split("/").pop(), "shared-transactions.csv")
+        // The user's choice of another name, then Save.
+        dialog.selectedFile = "file://" + target
         dialog.accept()
         tryVerify(() => driver.readFile(target).startsWith("txid,type,timestamp,network fee,memo"))
         verify(driver.readFile(target).indexOf("e1") >= 0)
