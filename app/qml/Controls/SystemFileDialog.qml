@@ -14,16 +14,24 @@ FileDialog {
     // is a dialog opened over another.
     onVisibleChanged: if (visible) lift()
 
-    function overlayItems() {
+    // The popups the window's overlay shows (the window is a Quick window).
+    function shownPopups() {
         const root = parentWindow && parentWindow.contentItem ? parentWindow.contentItem.parent : null
-        const overlay = root ? Array.prototype.find.call(root.children, c => c.modeless !== undefined) : undefined
-        return overlay ? Array.prototype.slice.call(overlay.children) : []
+        const shown = []
+        for (let i = 0; root && i < root.children.length; ++i) {
+            const layer = root.children[i]
+            if (layer.modeless === undefined) continue
+            for (let j = 0; j < layer.children.length; ++j) if (layer.children[j].visible) shown.push(layer.children[j])
+        }
+        return shown
     }
     function isFileDialog(popupItem) {
-        return Array.prototype.some.call(popupItem.children, c => c.objectName === "fileDialogListView")
+        for (let i = 0; i < popupItem.children.length; ++i)
+            if (popupItem.children[i].objectName === "fileDialogListView") return true
+        return false
     }
     function lift() {
-        const shown = overlayItems().filter(c => c.visible)
+        const shown = shownPopups()
         const top = shown.filter(c => !isFileDialog(c)).reduce((z, c) => Math.max(z, c.z), 0)
         shown.filter(isFileDialog).forEach(c => c.z = top + 1)
     }
