@@ -1978,6 +1978,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>لم يتم حفظ ملف المخرجات</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

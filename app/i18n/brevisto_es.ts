@@ -1966,6 +1966,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>No se guardó el archivo de salidas</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

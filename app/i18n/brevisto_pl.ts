@@ -1969,6 +1969,10 @@ Zlecenia offline:
         <source>The outputs file was not saved</source>
         <translation>Plik wyjść nie został zapisany</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

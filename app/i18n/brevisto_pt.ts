@@ -1966,6 +1966,10 @@ Ordens offline:
         <source>The outputs file was not saved</source>
         <translation>O arquivo de saídas não foi salvo</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

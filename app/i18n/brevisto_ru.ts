@@ -1969,6 +1969,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>Файл выходов не сохранён</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

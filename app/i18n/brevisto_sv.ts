@@ -1966,6 +1966,10 @@ Offlineorder:
         <source>The outputs file was not saved</source>
         <translation>Utdatafilen sparades inte</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

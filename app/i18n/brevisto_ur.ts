@@ -1966,6 +1966,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>آؤٹ پٹس کی فائل محفوظ نہیں ہوئی</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

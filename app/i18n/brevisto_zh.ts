@@ -1963,6 +1963,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>输出文件未保存</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>

@@ -546,7 +546,8 @@ TestCase {
         // A popup of its own over the send dialog, closed with the others.
         compare(App.dialogs.open.map(d => d.kind + " " + d.route), ["DSendPopup /desktopPopup", "DViewTxPopup /desktopPopup"])
         save("wallet-view-tx")
-        // EXPORT FILE's save dialog over both.
+        // EXPORT FILE's save dialog over both, its button saving.
+        compare(saveOutputs.acceptLabel, qsTranslate("DViewTxPopup", "Save"))
         click("viewTxExport")
         tryVerify(() => fileDialogsShown() === 1)
         verify(fileDialogOnTop(), "the save dialog over the popups")

@@ -65,6 +65,7 @@ WalletDialogFrame {
             id: saveOutputs
             objectName: "outputsSaveDialog"
             fileMode: FileDialog.SaveFile
+            acceptLabel: qsTr("Save")
             currentFolder: dialog.ws.documentsFolder
             selectedFile: currentFolder + "/" + dialog.ws.suggestedOutputsName()
             nameFilters: [qsTr("Outputs json (*.json)")]
