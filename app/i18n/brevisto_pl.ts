@@ -2046,6 +2046,10 @@ Zlecenia offline:
         <translation>Łączenie...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>Ładowanie...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
@@ -5390,6 +5394,18 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>The trading server cannot be reached.</source>
         <translation>Nie można połączyć się z serwerem handlowym.</translation>
+    </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>Brak połączenia z serwerem Electrum %1: %2</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>Serwer Electrum %1 wysłał dane, które portfel odrzuca: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>Nieprawidłowy adres URL Electrum: %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -269,13 +269,16 @@ bool proxy_blocks_connections(const std::optional<brevisto_types::ProxyAddress>&
 
 bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy) {
   std::optional<brevisto_types::ProxyAddress> next;
-  // Why the setting asks for a proxy but names none that can be used.
-  std::string unusable;
+  // Why the setting asks for a proxy but names none that can be used, and
+  // that reason without the address (a host typed letter by letter gives
+  // one address after another for the same reason).
+  std::string unusable, reason;
   if (!proxy) {
     if (const char* env = std::getenv("SOCKS_SERVER")) {
       auto parsed = brevisto_types::ProxyAddress::parse(env);
       if (!parsed) {
         unusable = fmt::format("invalid SOCKS_SERVER env value: {}: {}", env, parsed.error().text());
+        reason = "SOCKS_SERVER: " + parsed.error().text();
       } else {
         next = *parsed;
       }
@@ -290,6 +293,7 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
     }
     if (!parsed) {
       unusable = fmt::format("invalid proxy address: {}:{}: {}", host, port, parsed.error().text());
+      reason = parsed.error().text();
     } else {
       next = *parsed;
     }
@@ -303,14 +307,15 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
   // so itself); a text that does not parse or resolve is news to it.
   const bool tell_app = !unusable.empty();
   if (!unusable.empty() || proxy_blocks_connections(next)) {
-    if (unusable.empty()) unusable = "no usable proxy address";
+    if (unusable.empty()) unusable = reason = "no usable proxy address";
     next = refused_proxy();
   }
   // A new reason is told even when the proxy stays the refused address:
   // the app leaves direct connections through its no-traffic address, so a
-  // name that does not resolve, sent next, changes no proxy here.
-  const bool new_problem = unusable != data.proxy_problem;
-  data.proxy_problem = unusable;
+  // name that does not resolve, sent next, changes no proxy here. Another
+  // address refused for the same reason is not told again.
+  const bool new_problem = reason != data.proxy_problem;
+  data.proxy_problem = reason;
   if (new_problem && !unusable.empty()) {
     const std::string text = fmt::format("{}: no connection is made until a usable proxy is set", unusable);
     log::warn(kServerRequestsTarget, "{}", text);

@@ -19,6 +19,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_api/envelope.h"
 #include "brevisto_client/worker/clock.h"
+#include "brevisto_client/worker/electrum_trouble.h"
 #include "brevisto_client/worker/job_threads.h"
 #include "brevisto_client/worker/server_link.h"
 #include "brevisto_client/worker/worker_settings.h"
@@ -99,13 +100,14 @@ struct AccountJob {
 struct NewTxs {};
 struct NewTip {};
 struct AllSynced {};
+// The Electrum server's address could not be built (`trouble` says which and why).
 struct ConnectFailed {
-  std::string text;
+  ElectrumTrouble trouble;
 };
-// The Electrum server could not be reached (`text` says which and why), or
-// is reached again.
+// The Electrum server could not be reached or sent data the wallet refuses
+// (`trouble` says which and why), or is reached again.
 struct ServerUnreachable {
-  std::string text;
+  ElectrumTrouble trouble;
 };
 struct ServerReachable {};
 struct AmpConnected {
@@ -238,7 +240,7 @@ struct WalletData {
   bool wallet_loaded_sent = false;
   bool sync_complete_reported = false;
   // Why the Electrum server is not reached, as last posted; none while it is.
-  std::optional<std::string> electrum_error;
+  std::optional<ElectrumTrouble> electrum_error;
   std::optional<std::uint32_t> amp_subaccount;
   std::optional<std::string> amp_id;
   std::map<Account, std::vector<std::string>> txids;  // txids per account of the last load
@@ -364,7 +366,8 @@ struct WorkerData {
   // app has sent its first proxy settings: until then nothing connects, so a
   // proxy the app asks for is in place before the first connection.
   bool proxy_chosen = false;
-  // Why the last proxy settings name no usable proxy ("" when they do).
+  // Why the last proxy settings name no usable proxy, without the address
+  // ("" when they do).
   std::string proxy_problem;
   std::optional<std::string> push_token;
   // The PIN server of encryptPin and decryptPin.

@@ -159,6 +159,8 @@ class MarketState : public QObject, public bw::MarketServices {
   Q_PROPERTY(QObject* ownOrders READ own_orders_object CONSTANT)
   Q_PROPERTY(QObject* history READ history_object CONSTANT)
   Q_PROPERTY(bool historyHasMore READ historyHasMore NOTIFY changed)
+  // The history's first page is asked for and not answered yet.
+  Q_PROPERTY(bool historyFirstLoading READ historyFirstLoading NOTIFY changed)
   Q_PROPERTY(bool connected READ connected NOTIFY changed)
   // The dialogs' contents.
   Q_PROPERTY(QVariantMap preview READ preview NOTIFY changed)
@@ -359,6 +361,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QString indexPriceLabel() const;
   QString indexPriceText() const;
   bool historyHasMore() const;
+  bool historyFirstLoading() const { return history_request_.active() && panel_.history_first_pending; }
   bool connected() const { return connected_; }
   QVariantMap preview() const;
   QVariantMap submitResult() const;
@@ -623,8 +626,9 @@ class MarketState : public QObject, public bw::MarketServices {
   HistoryModel history_model_;
   // The history page on its way (one at a time).
   state::PendingRequest history_request_;
-  // The previewed quote's accept, from its request until its error reply or
-  // its transaction in the wallet; its reply is matched by the quote id.
+  // The previewed quote's accept, from its request until its reply, matched
+  // by the quote id; after a success reply, the follow-up of the swap's txid
+  // until the wallet has it.
   state::PendingRequest accept_request_;
   std::uint64_t accept_quote_id_ = 0;
   CandleModel candle_model_;

@@ -189,7 +189,15 @@ void WalletState::allTxsRemove(const pb::From_RemovedTxs& m) { txs_.remove({m.tx
 
 void WalletState::allTxsUpdateList(const pb::From_LoadTransactions& m) { txs_.onLoaded(m); }
 
-void WalletState::resetAllTxs(const bw::Done&) { txs_.allTxs.reset(); }
+void WalletState::resetAllTxs(const bw::Done&) {
+  txs_.allTxs.reset();
+  // The notice of a left-out AMP account belongs to the wallet whose lists
+  // said so: it goes with them.
+  if (!amp_missing_.empty()) {
+    amp_missing_.clear();
+    touch();
+  }
+}
 
 void WalletState::setLiquidAssetId(const std::string& id) {
   if (policy_ == id) return;
@@ -463,7 +471,23 @@ QString WalletState::totalUsd() const {
 }
 
 bool WalletState::syncComplete() const { return wallet_ && *wallet_->sync_complete(); }
-QString WalletState::electrumError() const { return wallet_ ? q(*wallet_->electrum_error()) : QString(); }
+QString WalletState::electrumError() const {
+  if (!wallet_) return {};
+  using Problem = wallet::ElectrumError::Problem;
+  const auto& e = *wallet_->electrum_error();
+  // The server's name stays whole on one line: no break after the colon
+  // before its port (a word joiner follows it).
+  const QString server = q(e.server).replace(u':', QStringLiteral(":\u2060"));
+  switch (e.problem) {
+    case Problem::unreachable: return tr("Not connected to the Electrum server %1: %2").arg(server, q(e.reason));
+    case Problem::refusedData:
+      return tr("The Electrum server %1 sent data the wallet refuses: %2").arg(server, q(e.reason));
+    case Problem::invalidUrl: return tr("Invalid Electrum URL: %1: %2").arg(server, q(e.reason));
+    case Problem::none: break;
+  }
+  // A library that names no kind: its sentence as it stands.
+  return q(e.message);
+}
 
 bool WalletState::serversUnreachable() const {
   return !(wallet_ && *wallet_->server_connection()) && !electrumError().isEmpty();

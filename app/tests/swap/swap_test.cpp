@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <QLibrary>
+#include <QSignalBlocker>
 
 #include <google/protobuf/text_format.h>
 #include "app/providers/market/market_state.h"
@@ -122,6 +123,26 @@ class SwapTest : public ::testing::Test {
     const auto asked = fake.of(pb::To::kPegOutAmount);
     const std::uint64_t id = request ? *request : (asked.empty() ? 0 : asked.back().peg_out_amount().request_id());
     reply("peg_out_amount { " + body + " request_id: " + std::to_string(id) + " }");
+  }
+  // The id the last peg request of its kind carries, as the library echoes it.
+  std::uint64_t peg_request_id(pb::To::MsgCase kind) {
+    const auto asked = fake.of(kind);
+    if (asked.empty()) return 0;
+    return kind == pb::To::kPegInRequest ? asked.back().peg_in_request().request_id()
+                                         : asked.back().peg_out_request().request_id();
+  }
+  // The library's answers to a peg request (the last one of its kind, or `id`).
+  std::string deposit_address(std::optional<std::uint64_t> id = std::nullopt, const std::string& addr = "bc1qdeposit") {
+    return "pegin_wait_tx { order_id: \"o1\" peg_addr: \"" + addr + "\" recv_addr: \"lq1recv\" request_id: " +
+           std::to_string(id.value_or(peg_request_id(pb::To::kPegInRequest))) + " }";
+  }
+  std::string deposit_sent(std::optional<std::uint64_t> id = std::nullopt, const std::string& txid = "dep") {
+    return "peg_result { request_id: " + std::to_string(id.value_or(peg_request_id(pb::To::kPegOutRequest))) +
+           " peg_out_sent { order_id: \"o-" + txid + "\" deposit_txid: \"" + txid + "\" } }";
+  }
+  std::string peg_failed(pb::To::MsgCase kind, const std::string& text, std::optional<std::uint64_t> id = std::nullopt) {
+    return "peg_result { request_id: " + std::to_string(id.value_or(peg_request_id(kind))) + " error_msg: \"" + text +
+           "\" }";
   }
   std::string quote(std::int64_t sub, const char* type, const char* dir, const std::string& result,
                     const std::string& base = kPolicy, const std::string& q = kUsdt, std::int64_t amount = 1) {
@@ -414,14 +435,88 @@ TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
   EXPECT_EQ(s.topAmount(), "");
 }
 
+// The accept carries the terms on screen, which the library signs and
+// nothing else: those of the quote when the user pressed, whatever arrives
+// under its id while the check runs; and a quote that comes again with
+// other terms under its id shows them before it can be accepted.
+TEST_F(SwapTest, TheAcceptCarriesTheTermsOnScreen) {
+  settings.record.usePinProtection = true;
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(11, 10000000, 970000000000)));
+  EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+  s.accept();
+  pump();
+  ASSERT_TRUE(settings.pin_form);
+  // The same id again, 10 % less to receive, while the user is asked.
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(11, 10000000, 873000000000)));
+  EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+  settings.pin_form->resolve(true);
+  pump();
+  auto accepts = fake.of(pb::To::kAcceptQuote);
+  ASSERT_EQ(accepts.size(), 1u);
+  const auto& terms = accepts[0].accept_quote().terms();
+  EXPECT_EQ(accepts[0].accept_quote().quote_id(), 11u);
+  EXPECT_EQ(terms.asset_pair().base(), kPolicy);
+  EXPECT_EQ(terms.asset_pair().quote(), kUsdt);
+  EXPECT_EQ(terms.asset_type(), pb::BASE);
+  EXPECT_EQ(terms.trade_dir(), pb::SELL);
+  EXPECT_EQ(terms.send_amount(), 10000000u);
+  EXPECT_EQ(terms.recv_amount(), 970000000000u);
+  EXPECT_EQ(terms.base_amount(), 1u);
+  EXPECT_EQ(terms.quote_amount(), 1u);
+  EXPECT_EQ(terms.server_fee(), 1u);
+  EXPECT_EQ(terms.fixed_fee(), 1u);
+  reply("accept_quote { quote_id: 11 error: \"The quote's terms are not the ones shown\" }");
+  ASSERT_EQ(open_kinds(), std::vector<QString>{"DAcceptQuoteErrorDialog"});
+  close_top();
+  pump();
+
+  // No accept running: other terms under a known id show before an accept.
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(12, 10000000, 970000000000)));
+  EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(12, 10000000, 873000000000)));
+  EXPECT_EQ(s.bottomAmount(), "8730.00000000");
+  settings.pin_form.reset();
+  s.accept();
+  pump();
+  if (settings.pin_form) settings.pin_form->resolve(true);  // asked once while the screen shows
+  pump();
+  accepts = fake.of(pb::To::kAcceptQuote);
+  ASSERT_EQ(accepts.size(), 2u);
+  EXPECT_EQ(accepts[1].accept_quote().terms().recv_amount(), 873000000000u);
+}
+
 // Every way an accept's wait can end: the screen is free again, the next
 // quote is accepted and its swap ends on its transaction, and the late
 // reply of the accept that ended (or a reply for another quote, as the
 // markets page's) changes nothing. The library ends a request it cannot
-// finish with an error reply; the app sets no deadline of its own.
+// finish with an error reply; the app sets no deadline of its own. After
+// the server's success reply the swap is the server's: a lost link or a
+// restart leaves the screen locked on the swap until its transaction shows.
+// A request that could not be handed to the library ends at once with its
+// error.
 TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
-  enum class End { reply, error_reply, connection_lost, restart, view_gone };
+  enum class End {
+    reply,
+    error_reply,
+    connection_lost,
+    restart,
+    view_gone,
+    loss_after_success,
+    restart_after_success,
+    not_handed_over
+  };
   auto& s = swap.instant();
+  const std::int64_t client = wallet->client_id().value();
+  // The facade refuses to hand requests over, before anything else noticed
+  // the client gone.
+  const auto hand_over = [&](bool on) {
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(on ? client : 0);
+  };
   connect_server();
   int n = 0;
   const auto tx = [](const std::string& txid) {
@@ -431,7 +526,8 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
   const auto accepted = [](int id, const std::string& txid) {
     return "accept_quote { quote_id: " + std::to_string(id) + " success { txid: \"" + txid + "\" } }";
   };
-  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone,
+                        End::loss_after_success, End::restart_after_success, End::not_handed_over}) {
     SCOPED_TRACE(static_cast<int>(end));
     fake.reset();
     s.shown();
@@ -440,13 +536,22 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
     ++n;
     s.setTopAmount("0.1");
     reply(quote(s.client_sub_id(), "BASE", "SELL", success(first, 10000000, 970000000000)));
+    if (end == End::not_handed_over) hand_over(false);
     s.accept();
     pump();
-    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
-    ASSERT_TRUE(s.accepting());
-    reply("accept_quote { quote_id: 999 error: \"another quote\" }");
-    EXPECT_TRUE(s.accepting()) << "a reply for another quote answers nothing";
-    EXPECT_TRUE(open_kinds().empty());
+    if (end == End::not_handed_over) {
+      hand_over(true);
+      EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
+      EXPECT_FALSE(s.accepting()) << "the wait ended at once";
+      ASSERT_EQ(open_kinds(), std::vector<QString>{"DAcceptQuoteErrorDialog"});
+      close_top();
+    } else {
+      ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+      ASSERT_TRUE(s.accepting());
+      reply("accept_quote { quote_id: 999 error: \"another quote\" }");
+      EXPECT_TRUE(s.accepting()) << "a reply for another quote answers nothing";
+      EXPECT_TRUE(open_kinds().empty());
+    }
     switch (end) {
       case End::reply:
         reply(accepted(first, first_tx));
@@ -469,6 +574,30 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
         s.hidden();
         s.shown();
         break;
+      case End::loss_after_success:
+      case End::restart_after_success:
+        reply(accepted(first, first_tx));
+        if (end == End::loss_after_success) {
+          reply("server_disconnected { }");
+          connect_server();
+        } else {
+          emit wallet->clientStarting();
+          pump();
+        }
+        EXPECT_TRUE(s.locked()) << "the swap taken stays on screen";
+        // The answer sent twice, naming another transaction: the first stands.
+        reply(accepted(first, "other" + first_tx));
+        reply(tx("other" + first_tx));
+        EXPECT_TRUE(open_kinds().empty());
+        EXPECT_TRUE(s.locked());
+        EXPECT_EQ(s.topAmount(), "0.1");
+        EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+        EXPECT_TRUE(open_kinds().empty());
+        reply(tx(first_tx));
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"DTxPopup"}) << "the swap's transaction opens";
+        close_top();
+        break;
+      case End::not_handed_over: break;
     }
     pump();
     EXPECT_FALSE(s.accepting());
@@ -486,9 +615,10 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
     s.setTopAmount("0.2");
     reply(quote(s.client_sub_id(), "BASE", "SELL", success(next, 20000000, 1940000000000)));
     ASSERT_TRUE(s.swapEnabled());
+    const std::size_t accepts = fake.of(pb::To::kAcceptQuote).size();
     s.accept();
     pump();
-    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), accepts + 1);
     EXPECT_EQ(fake.of(pb::To::kAcceptQuote).back().accept_quote().quote_id(), static_cast<std::uint64_t>(next));
     reply(accepted(next, next_tx));
     reply(tx(next_tx));
@@ -629,6 +759,33 @@ TEST_F(SwapTest, PhoneStyleSwapEndsOnTheDetailsPage) {
   common::utils::FlavorConfig({.isDesktop = true});
 }
 
+// On the phone the deposit address page opens for the answer of the peg-in
+// waiting; an address of a request given up on, or of none, moves no page.
+TEST_F(SwapTest, OnlyTheWaitingPegInsAddressOpensThePhonePage) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  status.set(Status::registered);
+  p.accept();
+  pump();
+  ASSERT_TRUE(p.sent());
+  const std::uint64_t gone = peg_request_id(pb::To::kPegInRequest);
+  emit wallet->clientStarting();  // the wait ends without its answer
+  reply(deposit_address(gone));
+  reply("pegin_wait_tx { order_id: \"o9\" peg_addr: \"bc1qnone\" recv_addr: \"lq1none\" }");
+  EXPECT_EQ(status.value(), Status::registered) << "a late address moves no page";
+  p.accept();
+  pump();
+  ASSERT_TRUE(p.sent());
+  reply(deposit_address(std::nullopt, "bc1qwaited"));
+  EXPECT_EQ(status.value(), Status::swapWaitPegTx);
+  EXPECT_EQ(p.pegAddress(), "bc1qwaited");
+  EXPECT_FALSE(p.sent());
+  common::utils::FlavorConfig({.isDesktop = true});
+}
+
 TEST_F(SwapTest, AnExpiredQuoteSaysSoAndFreesTheScreen) {
   auto& s = swap.instant();
   s.shown();
@@ -672,7 +829,7 @@ TEST_F(SwapTest, PegInDeclaresItsPageAndWaitsForTheDepositAddress) {
   EXPECT_FALSE(p.sent());
   EXPECT_FALSE(p.networkError().isEmpty());
   p.generateAddress();
-  reply("pegin_wait_tx { order_id: \"o1\" peg_addr: \"bc1qdeposit\" recv_addr: \"lq1recv\" }");
+  reply(deposit_address());
   EXPECT_EQ(p.pegAddress(), "bc1qdeposit");
   EXPECT_FALSE(p.sent());
   clock->advance(std::chrono::seconds(61));
@@ -715,7 +872,7 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
 
   p.generateAddress();
   ASSERT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
-  reply("swap_failed: \"not connected\"");
+  reply(peg_failed(pb::To::kPegInRequest, "not connected"));
   const QString said = "Unable to execute request right now, try again later";
   EXPECT_EQ(p.networkError(), said);
   ASSERT_EQ(open_kinds(), std::vector<QString>{"error"});
@@ -727,24 +884,39 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
 
 // Every way a peg request's wait can end, for both kinds: the form is free
 // again, the next request of the kind goes out and is answered, and the late
-// answer of the request that ended answers no wait. The request carries no
-// id; one is on its way at a time. Only "Generate address" has a deadline,
-// and a failed peg-out keeps its wait until the form is edited.
+// answer of the request that ended answers no wait. Each request carries an
+// id the library echoes. Only "Generate address" has a deadline. A peg-out
+// the library may still place or send keeps its wait (and its form locked)
+// through the server's loss and the tab closing, until its own answer; an
+// event of another request of the kind, or another peg's report, ends
+// nothing and leaves the form alone.
 TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
   enum class Kind { peg_in, peg_out };
-  enum class End { reply, error_message, connection_lost, restart, view_gone, deadline };
+  enum class End {
+    reply,
+    error_message,
+    connection_lost,
+    restart,
+    view_gone,
+    deadline,
+    other_request,  // the answer of an earlier request of the same kind
+    other_report,   // another peg's success report
+  };
   const struct {
     Kind kind;
     End end;
+    bool ends;  // the ending itself ends the wait
   } cases[] = {
-      {Kind::peg_in, End::reply},           {Kind::peg_in, End::error_message}, {Kind::peg_in, End::connection_lost},
-      {Kind::peg_in, End::restart},         {Kind::peg_in, End::view_gone},     {Kind::peg_in, End::deadline},
-      {Kind::peg_out, End::reply},          {Kind::peg_out, End::error_message}, {Kind::peg_out, End::connection_lost},
-      {Kind::peg_out, End::restart},        {Kind::peg_out, End::view_gone},
+      {Kind::peg_in, End::reply, true},           {Kind::peg_in, End::error_message, true},
+      {Kind::peg_in, End::connection_lost, true}, {Kind::peg_in, End::restart, true},
+      {Kind::peg_in, End::view_gone, true},       {Kind::peg_in, End::deadline, true},
+      {Kind::peg_in, End::other_request, false},  {Kind::peg_in, End::other_report, false},
+      {Kind::peg_out, End::reply, true},          {Kind::peg_out, End::error_message, true},
+      {Kind::peg_out, End::connection_lost, false}, {Kind::peg_out, End::restart, true},
+      {Kind::peg_out, End::view_gone, false},     {Kind::peg_out, End::other_request, false},
+      {Kind::peg_out, End::other_report, false},
   };
   auto& p = swap.peg();
-  const std::string deposit = "pegin_wait_tx { order_id: \"o1\" peg_addr: \"bc1qdeposit\" recv_addr: \"lq1recv\" }";
-  const std::string sent = "send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }";
   const auto close_all = [&] {
     pump();
     while (!dialogs.open().isEmpty()) close_top();
@@ -763,9 +935,13 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
     }
     pump();
   };
-  const auto requests = [&](Kind kind) {
-    return fake.of(kind == Kind::peg_in ? pb::To::kPegInRequest : pb::To::kPegOutRequest).size();
+  const auto msg_case = [](Kind kind) { return kind == Kind::peg_in ? pb::To::kPegInRequest : pb::To::kPegOutRequest; };
+  const auto answer = [&](Kind kind, std::optional<std::uint64_t> id = std::nullopt) {
+    return kind == Kind::peg_in ? deposit_address(id) : deposit_sent(id);
   };
+  const std::string report =
+      "swap_succeed { id: \"old\" created_at: 5 peg { is_peg_in: false amount_send: 1000 amount_recv: 900 addr_send: "
+      "\"lq1old\" addr_recv: \"bc1old\" txid_send: \"old\" } }";
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + static_cast<int>(c.end));
     fake.reset();
@@ -779,55 +955,91 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
       p.set_fee_rate(12.3);
       fill_peg_out();
     }
+    // An earlier request of the kind, answered: its id is one a late event may carry.
     ASSERT_TRUE(p.swapEnabled());
     request(c.kind);
-    ASSERT_EQ(requests(c.kind), 1u);
+    const std::uint64_t earlier = peg_request_id(msg_case(c.kind));
+    reply(answer(c.kind));
+    close_all();
+    if (c.kind == Kind::peg_out) fill_peg_out();
+    ASSERT_TRUE(p.swapEnabled());
+    request(c.kind);
+    ASSERT_EQ(fake.of(msg_case(c.kind)).size(), 2u);
+    const std::uint64_t id = peg_request_id(msg_case(c.kind));
+    ASSERT_NE(id, earlier);
     ASSERT_TRUE(p.sent());
+    const QString send_before = p.sendAmount();
+    const QString address_before = p.pegAddress();
     switch (c.end) {
-      case End::reply: reply(c.kind == Kind::peg_in ? deposit : sent); break;
+      case End::reply: reply(answer(c.kind)); break;
       case End::error_message:
-        reply("swap_failed: \"no\"");
-        if (c.kind == Kind::peg_out) {
-          EXPECT_TRUE(p.sent()) << "a failed peg-out waits until the form is edited";
-          p.setSendAmount("0.7");
-        }
+        reply(peg_failed(msg_case(c.kind), "Request timeout"));
+        EXPECT_FALSE(p.networkError().isEmpty());
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"error"});
+        EXPECT_EQ(p.sendAmount(), send_before) << "the form keeps what was typed";
+        if (c.kind == Kind::peg_out) EXPECT_FALSE(p.amountsLocked());
         break;
-      case End::connection_lost:
-        reply("server_disconnected { }");
-        EXPECT_FALSE(p.sent());
-        connect_server();
-        break;
+      case End::connection_lost: reply("server_disconnected { }"); break;
       case End::restart: emit wallet->clientStarting(); break;
-      case End::view_gone:
-        p.tabClosed();
-        EXPECT_FALSE(p.sent());
-        p.tabOpened();
-        break;
+      case End::view_gone: p.tabClosed(); break;
       case End::deadline:
         clock->advance(std::chrono::seconds(61));
         pump();
         EXPECT_FALSE(p.networkError().isEmpty());
         break;
+      case End::other_request:
+        reply(c.kind == Kind::peg_in ? deposit_address(earlier, "bc1qearlier") : deposit_sent(earlier, "earlier"));
+        reply(peg_failed(msg_case(c.kind), "earlier failed", earlier));
+        EXPECT_TRUE(open_kinds().empty()) << "another request's failure shows nowhere";
+        break;
+      case End::other_report: reply(report); break;
+    }
+    if (!c.ends) {
+      EXPECT_TRUE(p.sent());
+      EXPECT_FALSE(p.swapEnabled());
+      EXPECT_EQ(p.pegAddress(), address_before) << "an address of no waiting request shows nowhere";
+      if (c.kind == Kind::peg_out) {
+        EXPECT_TRUE(p.amountsLocked());
+        EXPECT_EQ(p.sendAmount(), send_before) << "the form stays as it was";
+        p.setSendAmount("0.9");
+        EXPECT_EQ(p.sendAmount(), send_before) << "and locked";
+      }
+    }
+    close_all();
+    if (c.end == End::connection_lost) connect_server();
+    if (c.end == End::view_gone) p.tabOpened();
+    if (!c.ends) {
+      EXPECT_TRUE(p.sent());
+      if (c.kind == Kind::peg_out && c.end == End::connection_lost) {
+        // The library could not place it without the server: the failure
+        // frees the form, which can be sent again.
+        reply(peg_failed(msg_case(c.kind), "Request timeout"));
+        EXPECT_FALSE(p.sent());
+        EXPECT_FALSE(p.amountsLocked());
+        close_all();
+      } else {
+        reply(answer(c.kind));
+      }
     }
     EXPECT_FALSE(p.sent());
     close_all();
-    if (c.end != End::reply) {
+    if (c.ends && c.end != End::reply && c.end != End::error_message) {
       // The late answer of the request that ended answers no wait. A late
       // deposit address is still the server's order: it shows.
-      const QString send_before = p.sendAmount();
-      reply(c.kind == Kind::peg_in ? deposit : sent);
+      const QString before = p.sendAmount();
+      reply(answer(c.kind, id));
       close_all();
       EXPECT_EQ(p.pegAddress(), c.kind == Kind::peg_in ? "bc1qdeposit" : "");
-      EXPECT_EQ(p.sendAmount(), send_before) << "a late deposit leaves the form alone";
+      EXPECT_EQ(p.sendAmount(), before) << "a late deposit leaves the form alone";
       EXPECT_FALSE(p.sent());
     }
     // The next request goes out and its answer is taken.
     if (c.kind == Kind::peg_out) fill_peg_out();
     ASSERT_TRUE(p.swapEnabled());
     request(c.kind);
-    EXPECT_EQ(requests(c.kind), 2u);
+    EXPECT_EQ(fake.of(msg_case(c.kind)).size(), 3u);
     EXPECT_TRUE(p.sent());
-    reply(c.kind == Kind::peg_in ? deposit : sent);
+    reply(answer(c.kind));
     close_all();
     EXPECT_FALSE(p.sent());
     if (c.kind == Kind::peg_in) {
@@ -838,6 +1050,86 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
     p.tabClosed();
     p.switchToSwaps();
   }
+}
+
+// A peg whose request the facade cannot hand to the library ends its wait
+// at once with that error: the form is free, and the next press goes out.
+// (The peg-in's press: a peg-out's checks its address with the library
+// first, which a client that is gone must not be asked.)
+TEST_F(SwapTest, APegThatCannotBeHandedOverEndsAtOnceWithItsError) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  ASSERT_TRUE(p.swapEnabled());
+  const std::int64_t client = wallet->client_id().value();
+  {
+    // The client gone, before anything else noticed.
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(0);
+  }
+  p.accept();
+  pump();
+  {
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(client);
+  }
+  EXPECT_TRUE(fake.of(pb::To::kPegInRequest).empty());
+  EXPECT_FALSE(p.sent()) << "the wait ended at once";
+  EXPECT_EQ(p.networkError(), "client is not initialized");
+  ASSERT_TRUE(p.swapEnabled());
+  p.accept();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
+  EXPECT_TRUE(p.sent());
+}
+
+// Peg-out A's deposit is sent, the user places B; A's report, a repeat of
+// A's answer and a stray failure naming no request end nothing: B's form
+// stays locked until B's own answer.
+TEST_F(SwapTest, AnEarlierPegOutsReportLeavesTheNextPegOutWaiting) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  p.showPegOut();
+  reply("server_status { min_peg_in_amount: 1000 min_peg_out_amount: 2000 server_fee_percent_peg_in: 0.1 "
+        "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 2 value: 12.3 } }");
+  p.set_fee_rate(12.3);
+  const auto fill = [&](const char* amount) {
+    p.setSendAmount(amount);
+    preview_answer("amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }");
+    p.setRecvAddress("bc1qpayout");
+  };
+  fill("0.6");
+  p.accept();
+  pump();
+  const std::uint64_t a = peg_request_id(pb::To::kPegOutRequest);
+  reply(deposit_sent(a, "depa"));
+  EXPECT_FALSE(p.sent());
+  fill("0.3");
+  p.accept();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kPegOutRequest).size(), 2u);
+  ASSERT_TRUE(p.sent());
+  reply("updated_pegs { order_id: \"o-depa\" items { id: \"pa\" created_at: 5 peg { is_peg_in: false amount_send: "
+        "60000000 amount_recv: 58000000 addr_send: \"lq1a\" addr_recv: \"bc1qpayout\" txid_send: \"depa\" } } }");
+  reply("swap_succeed { id: \"pa\" created_at: 5 peg { is_peg_in: false amount_send: 60000000 amount_recv: 58000000 "
+        "addr_send: \"lq1a\" addr_recv: \"bc1qpayout\" txid_send: \"depa\" } }");
+  reply(deposit_sent(a, "depa"));
+  reply("pegin_wait_tx { order_id: \"o9\" peg_addr: \"bc1qstray\" recv_addr: \"lq1stray\" }");
+  EXPECT_TRUE(p.sent()) << "A's report ends no other wait";
+  EXPECT_TRUE(p.amountsLocked());
+  EXPECT_EQ(p.sendAmount(), "0.3");
+  EXPECT_EQ(p.recvAddress(), "bc1qpayout");
+  EXPECT_EQ(p.pegAddress(), "");
+  EXPECT_FALSE(p.swapEnabled());
+  // A's transaction still opens.
+  EXPECT_FALSE(dialogs.open().isEmpty());
+  while (!dialogs.open().isEmpty()) close_top();
+  reply(deposit_sent());
+  EXPECT_FALSE(p.sent());
+  EXPECT_EQ(p.sendAmount(), "");
 }
 
 TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {
@@ -913,10 +1205,10 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_EQ(r.recv_addr(), "bc1qpayout");
   EXPECT_TRUE(p.sent());
   EXPECT_FALSE(p.swapEnabled());
+  EXPECT_NE(r.request_id(), 0u);
   // The library sent the deposit: the server may report the peg later or
-  // never, and the form is free again once the deposit's details close.
-  reply("send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }");
-  close_top();
+  // never, and the form is free again.
+  reply(deposit_sent());
   EXPECT_FALSE(p.sent());
   EXPECT_EQ(p.sendAmount(), "");
 
