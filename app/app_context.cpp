@@ -21,7 +21,6 @@
 
 #include <QClipboard>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -258,10 +257,8 @@ void AppContext::make_phone_wallet() {
       // copied banner says so.
       [this](const QString& text) { phone_wallet_->copyText(text); },
       [this] { return dialogs_.show(QStringLiteral("PhoneScan"), {}); }});
-  // No share sheet on this platform: a shared file opens in its default application.
-  wallet_services_.set_share_file([](const QString& path, const QString&) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  });
+  // No share sheet on this platform: the page that shares a file offers it
+  // in the save dialog (WalletState::saveSharedCsv), so no share action is set.
   connect_view_ = std::make_unique<providers::connect::ConnectView>(providers::connect::ConnectViewDeps{
       *connect_, dialogs_,
       [this](const brevisto::proto::To& to) {

@@ -1978,6 +1978,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>لم يتم حفظ ملف المخرجات</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4572,6 +4576,18 @@ Offline orders:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>لم تتم المزامنة بعد: قد تكون الأرصدة غير مكتملة</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -1966,6 +1966,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>No se guardó el archivo de salidas</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4552,6 +4556,18 @@ Offline orders:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Aún sin sincronizar: los saldos pueden estar incompletos</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>

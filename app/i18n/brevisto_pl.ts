@@ -1969,6 +1969,10 @@ Zlecenia offline:
         <source>The outputs file was not saved</source>
         <translation>Plik wyjść nie został zapisany</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4557,6 +4561,18 @@ Zlecenia offline:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Jeszcze niezsynchronizowano: salda mogą być niepełne</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
 </context>
 <context>

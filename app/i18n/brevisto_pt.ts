@@ -1966,6 +1966,10 @@ Ordens offline:
         <source>The outputs file was not saved</source>
         <translation>O arquivo de saídas não foi salvo</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4552,6 +4556,18 @@ Ordens offline:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Ainda não sincronizado: os saldos podem estar incompletos</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>

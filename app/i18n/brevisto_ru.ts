@@ -1969,6 +1969,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>Файл выходов не сохранён</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4557,6 +4561,18 @@ Offline orders:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Ещё не синхронизировано: балансы могут быть неполными</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -1966,6 +1966,10 @@ Offlineorder:
         <source>The outputs file was not saved</source>
         <translation>Utdatafilen sparades inte</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4552,6 +4556,18 @@ Offlineorder:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>Inte synkroniserat än: saldon kan vara ofullständiga</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Dela</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -1966,6 +1966,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>آؤٹ پٹس کی فائل محفوظ نہیں ہوئی</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4552,6 +4556,18 @@ Offline orders:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>ابھی ہم آہنگ نہیں ہوا: بیلنس نامکمل ہو سکتے ہیں</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>شیئر کریں</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV فائلیں (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -1963,6 +1963,10 @@ Offline orders:
         <source>The outputs file was not saved</source>
         <translation>输出文件未保存</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>DVizaSubmitAmpDialog</name>
@@ -4547,6 +4551,18 @@ Offline orders:
     <message>
         <source>Not synced yet: balances may be incomplete</source>
         <translation>尚未同步：余额可能不完整</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
 </context>
 <context>

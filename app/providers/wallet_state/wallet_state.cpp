@@ -1502,9 +1502,24 @@ bool WalletState::shareCsv() {
     touch();
     return false;
   }
+  shared_csv_ = *path;
   export_result_ = q(path->string());
   touch();
   if (share_file_) share_file_(export_result_, QStringLiteral("text/csv"));
+  return true;
+}
+
+bool WalletState::saveSharedCsv(const QString& path) {
+  if (shared_csv_.empty() || path.isEmpty()) return false;
+  auto text = base::read_file(shared_csv_);
+  if (!text) {
+    base::log::error(kWalletStateTarget, "CSV share: the shared file is gone: {}", text.error().message());
+    return false;
+  }
+  if (auto r = write_csv(local_path(path), *text); !r) {
+    base::log::error(kWalletStateTarget, "CSV share to {} failed: {}", local_path(path).string(), r.error());
+    return false;
+  }
   return true;
 }
 

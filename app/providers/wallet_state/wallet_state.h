@@ -493,7 +493,10 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE bool exportCsv(double request, const QString& path);
   // The phone-style export: all transactions in a private file handed to the
   // platform's share action ("text/csv"); false when it could not be written.
+  // Without a share sheet the page offers the file in the save dialog, and
+  // the place chosen there gets a copy of the file last shared.
   Q_INVOKABLE bool shareCsv();
+  Q_INVOKABLE bool saveSharedCsv(const QString& path);
   Q_INVOKABLE void loadAddresses();
   Q_INVOKABLE void loadUtxos(int account);
   Q_INVOKABLE void toggleInput(int index);
@@ -623,6 +626,8 @@ class WalletState : public QObject, public bw::WalletServices {
   SendTxState send_;
   ExportCsvState export_;
   QString export_result_;
+  // The private file of the last phone-style export.
+  std::filesystem::path shared_csv_;
   QString csv_save_state_ = QStringLiteral("data");
   IconRevisions icon_revisions_;
   // The save whose place the system's save dialog asks for.

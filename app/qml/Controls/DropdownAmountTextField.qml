@@ -69,6 +69,7 @@ ColumnLayout {
             error: root.errorText !== ""
             hintText: "0.00"
             field.objectName: root.objectName + "Field"
+            field.noteRoom: noteRoom
             onEdited: v => root.edited(v.replace(/ /g, ""))
             onSubmitted: root.submitted()
             onAssetChoiceRequested: root.pickerRequested()
@@ -85,6 +86,9 @@ ColumnLayout {
             onClicked: root.maxPressed()
         }
     }
+    // The note on a refused separator under the field: the balance line and
+    // what follows move down.
+    SeparatorNoteRoom { id: noteRoom; note: ticker.field.separatorNote }
     Label {
         textFormat: Text.PlainText
         objectName: root.objectName + "Error"

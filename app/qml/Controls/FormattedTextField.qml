@@ -20,6 +20,9 @@ TextField {
     readonly property alias separatorRefused: formatter.separatorRefused
     // The note under the field, for a page that makes room for it.
     readonly property alias separatorNote: separatorNote
+    // Where the note lies: just under the field, or in the room a form keeps
+    // for it (SeparatorNoteRoom) so that it covers none of the form's lines.
+    property Item noteRoom: null
 
     BreVistoToolTip {
         id: separatorNote
@@ -27,8 +30,11 @@ TextField {
         // Shown and hidden by the field alone: Escape still reaches the
         // dialog the field is in.
         closePolicy: Popup.NoAutoClose
-        visible: formatter.separatorRefused && field.activeFocus
-        y: field.height + Theme.gapXS
+        shown: formatter.separatorRefused && field.activeFocus
+        parent: field.noteRoom !== null ? field.noteRoom : field
+        y: field.noteRoom !== null ? 0 : field.height + Theme.gapXS
+        // Within its room, wrapped to the room's width.
+        width: Math.min(implicitWidth, Theme.tooltipMaxWidth, field.noteRoom !== null ? field.noteRoom.width : implicitWidth)
         text: qsTr("An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
     }
 

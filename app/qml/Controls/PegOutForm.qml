@@ -17,6 +17,8 @@ ColumnLayout {
     property var peg
     property bool phone: false
     readonly property alias deliverField: deliver.field
+    // How far the deliver note's room moves the lines under the deliver field.
+    readonly property real deliverNoteShift: deliverNoteRoom.visible ? deliverNoteRoom.height + spacing : 0
     spacing: Theme.gapS
 
     // A side's network error: one line in the rest of its caption row, at
@@ -95,6 +97,7 @@ ColumnLayout {
         hintText: "0.0"
         field.focus: true
         field.objectName: "pegOutDeliverField"
+        field.noteRoom: deliverNoteRoom
         onEdited: v => form.peg.setSendAmount(v.replace(/ /g, ""))
         onSubmitted: if (form.peg.swapEnabled) form.peg.accept()
         Connections {
@@ -104,6 +107,9 @@ ColumnLayout {
             }
         }
     }
+    // Each field's note on a refused separator under it: the balance and
+    // MAX, or what follows, move down.
+    SeparatorNoteRoom { id: deliverNoteRoom; note: deliver.field.separatorNote }
     RowLayout {
         Layout.fillWidth: true
         SwapSideAmountBalance {
@@ -167,6 +173,7 @@ ColumnLayout {
         error: form.peg.recvError !== ""
         hintText: "0.0"
         field.objectName: "pegOutReceiveField"
+        field.noteRoom: receiveNoteRoom
         onEdited: v => form.peg.setRecvAmount(v.replace(/ /g, ""))
         onSubmitted: if (form.peg.swapEnabled) form.peg.accept()
         Connections {
@@ -176,6 +183,7 @@ ColumnLayout {
             }
         }
     }
+    SeparatorNoteRoom { id: receiveNoteRoom; note: receive.field.separatorNote }
     ShareCopyScanTextFormField {
         id: address
         objectName: "pegOutAddress"

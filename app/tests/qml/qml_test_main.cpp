@@ -13,6 +13,7 @@
 #include "app/tests/route_items.h"
 #include "testing/http/server.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -35,6 +36,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -240,6 +242,42 @@ void print_library_log(const QString& path) {
 using ::app::test_support::find_visible;
 using ::app::test_support::routes_settled;
 
+// Warnings that fail the case printing them, whatever the case checks: a
+// component created before it was ready made nothing where the screen
+// expected an item. The test library puts its own handler in place once the
+// first case starts and passes nothing on, so this one is put back on top of
+// whatever handler is current each time the event loop waits or wakes, and
+// hands every message on to it.
+class FatalWarnings {
+ public:
+  static void watch() {
+    const auto rewrap = [] {
+      const QtMessageHandler current = qInstallMessageHandler(&FatalWarnings::handle);
+      if (current != &FatalWarnings::handle) next_ = current;
+    };
+    rewrap();
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, rewrap);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, rewrap);
+  }
+  static int count() { return count_; }
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (next_) {
+      next_(type, context, message);
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    if (type != QtWarningMsg || !message.contains(QLatin1String("QQmlComponent: Component is not ready"))) return;
+    ++count_;
+    QTest::qFail(qPrintable(QStringLiteral("a component was created before it was ready: ") + message), context.file,
+                 context.line);
+  }
+  static inline QtMessageHandler next_ = nullptr;
+  static inline int count_ = 0;
+};
+
 class Driver : public QObject {
   Q_OBJECT
   // The links handed to the browser so far (the system's browser is not started).
@@ -350,6 +388,61 @@ class Driver : public QObject {
     auto* w = qobject_cast<QQuickWindow*>(window);
     if (!w) return nullptr;
     return find_visible(w->contentItem(), name);
+  }
+  // The popups a window's overlay shows, in the order they are drawn: by
+  // z, then in the order they came. The system's file dialog among them
+  // is the one holding its folder list.
+  static QList<QQuickItem*> overlay_popups(QObject* window) {
+    auto* w = qobject_cast<QQuickWindow*>(window);
+    if (!w || !w->contentItem()) return {};
+    // The window's root item holds the overlay beside the pages.
+    for (auto* root : w->contentItem()->childItems()) {
+      if (!root->inherits("QQuickOverlay")) continue;
+      QList<QQuickItem*> shown;
+      for (auto* popup : root->childItems()) {
+        if (popup->isVisible() && popup->inherits("QQuickPopupItem")) shown << popup;
+      }
+      std::stable_sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+      return shown;
+    }
+    return {};
+  }
+  static bool is_file_dialog(QQuickItem* item) {
+    if (item->objectName() == QLatin1String("fileDialogListView")) return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), is_file_dialog);
+  }
+  Q_INVOKABLE int fileDialogsShown(QObject* window) const {
+    const auto popups = overlay_popups(window);
+    return static_cast<int>(std::count_if(popups.begin(), popups.end(), is_file_dialog));
+  }
+  // Where the popup holding an item is drawn among the window's popups: 0
+  // under all others, -1 when no shown popup holds it.
+  Q_INVOKABLE int popupLayer(QObject* window, QObject* item) const {
+    const auto popups = overlay_popups(window);
+    for (auto* i = qobject_cast<QQuickItem*>(item); i; i = i->parentItem()) {
+      if (const auto at = popups.indexOf(i); at >= 0) return static_cast<int>(at);
+    }
+    return -1;
+  }
+  // The named items of a window (pages and popups) that an item lies over:
+  // those whose rectangles meet its own.
+  Q_INVOKABLE QStringList coveredBy(QObject* window, QObject* cover, const QStringList& names) const {
+    auto* w = qobject_cast<QQuickWindow*>(window);
+    auto* c = qobject_cast<QQuickItem*>(cover);
+    if (!w || !c) return names;
+    const QRectF over = c->mapRectToScene(QRectF(0, 0, c->width(), c->height()));
+    QStringList met;
+    for (const auto& name : names) {
+      auto* i = find_visible(w->contentItem(), name);
+      if (i && i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).intersects(over)) met << name;
+    }
+    return met;
+  }
+  // Whether a file dialog is drawn over every other popup of the window.
+  Q_INVOKABLE bool fileDialogOnTop(QObject* window) const {
+    const auto popups = overlay_popups(window);
+    return !popups.isEmpty() && is_file_dialog(popups.last());
   }
   // A reply of the library, in the protocol's text form ("encrypt_pin { ... }").
   // A PIN, history or create reply written without its request_id answers
@@ -892,6 +985,7 @@ class Setup : public QObject {
   Q_OBJECT
  public slots:
   void applicationAvailable() {
+    FatalWarnings::watch();
     // The same backend as the program's, chosen before the first window.
     app::providers::shell::choose_scene_graph_backend();
     app::use_controls_style();
@@ -999,7 +1093,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QTEST_SET_MAIN_SOURCE_PATH
   Setup setup;
-  const int failed = quick_test_main_with_setup(argc, argv, "app_qml", nullptr, &setup);
+  int failed = quick_test_main_with_setup(argc, argv, "app_qml", nullptr, &setup);
+  // Also when the warning came between cases, where no case could fail.
+  if (FatalWarnings::count() > 0) {
+    std::fprintf(stderr, "FAIL: %d component(s) created before they were ready\n", FatalWarnings::count());
+    if (failed == 0) failed = 1;
+  }
 #ifdef BREVISTO_REAL_PEERS
   // A failed case over the real library shows what the library logged: its
   // warnings and errors, then its last lines.

@@ -932,6 +932,38 @@ TestCase {
     // toolbar and above the bottom bar) both order forms show whole, a market
     // order's quote rows included; in the smallest window (1072 by 620) the
     // fields scroll and the order button stays in sight.
+    // A second separator refused in the limit amount: its note lies in a
+    // room of its own after the amount's block, over neither the price's
+    // label and field nor the amount's MAX and balance, at either window size.
+    function test_9x_a_refused_separator_note_covers_nothing() {
+        showPage()
+        book()
+        const wasSell = App.market.sell
+        App.market.setSell(true)
+        click("limitAmountField")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        driver.keyClick(window, Qt.Key_Delete)
+        type("1.2.")
+        const note = findChild(item("limitAmountField"), "separatorRefusedNote")
+        verify(note !== null)
+        tryVerify(() => note.opened)
+        const under = ["limitPriceFieldLabel", "limitPriceField", "limitPriceFieldAssetBox", "limitAmountFieldMax",
+                       "limitAmountFieldBalanceLine", "limitAmountFieldAssetBox", "limitAmountField"]
+        const w = window.width, h = window.height
+        for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+            window.width = sw; window.height = sh
+            page.width = sw; page.height = sh
+            tryVerify(() => window.contentItem.height === sh)
+            tryVerify(() => driver.coveredBy(window, note.background, under).length === 0, 2000,
+                      sw + "x" + sh + ": " + driver.coveredBy(window, note.background, under))
+            save("markets-separator-note-" + sw + "x" + sh)
+        }
+        window.width = w; window.height = h
+        page.width = w; page.height = h
+        App.market.setLimitAmount("")
+        App.market.setSell(wasSell)
+    }
+
     function test_9y_order_forms_show_whole_in_the_default_window() {
         showPage()
         const tab = (w, h) => { page.width = w; page.height = h - Theme.topBarHeight - Theme.bottomBarHeight }

@@ -212,7 +212,18 @@ TestCase {
         tryCompare(App.market, "sell", true)
         click("limitAmount")
         type("0.5")
+        // A second separator refused: its note lies in its own room under
+        // the amount's card, over neither the balance line nor the price.
+        type(".")
+        const note = findChild(item("limitAmount"), "separatorRefusedNote")
+        tryVerify(() => note.opened)
+        const under = ["limitAmountNote", "limitAmountFiat", "limitAmountMax", "limitPrice"]
+        tryVerify(() => driver.coveredBy(window, note.background, under).length === 0, 2000,
+                  String(driver.coveredBy(window, note.background, under)))
+        save("limit_separator_note")
         click("limitPrice")
+        tryVerify(() => !note.visible)
+        compare(App.market.limitAmount, "0.5")
         type("25000")
         tryCompare(App.market, "limitPrice", "25000")
         click("ttlChooser")

@@ -791,6 +791,47 @@ TestCase {
         App.pageStatus.setStatus("registered")
     }
 
+    // The export in the header stands inside the window, its whole circle
+    // 16 in from the window's edge (the left one when mirrored). A press
+    // shares one file, data.csv: with no share sheet here, the save dialog
+    // offers it, and the place chosen there gets the whole list. The save
+    // dialog goes with the page.
+    function test_zzzzzy_transactions_export_shares_its_file_through_the_save_dialog() {
+        driver.setDocumentsFolder(driver.tempPath(""))
+        App.pageStatus.setStatus("transactions")
+        item("screen:Transactions")
+        verify(driver.post('load_transactions { txs { id: "e1" created_at: ' + (Date.now() - 3600000) + ' tx { txid: "e1" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: 25000000 } } } }'))
+        const button = item("csvExport")
+        tryVerify(() => button.enabled, 5000, App.walletState.exportState)
+        const left = button.mapToItem(null, (button.width - button.size) / 2, 0).x
+        const right = left + button.size
+        if (App.rightToLeft) compare(left, 16)
+        else compare(right, window.width - 16)
+        verify(left >= 0 && right <= window.width, left + " to " + right)
+        save("transactions_export")
+        compare(driver.fileDialogsShown(window), 0)
+        const target = driver.tempPath("shared-transactions.csv")
+        const dialog = findChild(item("screen:Transactions"), "csvShareDialog")
+        verify(dialog !== null)
+        // The file's own name in the documents folder.
+        compare(String(dialog.selectedFile), String(App.walletState.documentsFolder) + "/data.csv")
+        click("csvExport")
+        tryVerify(() => driver.fileDialogsShown(window) === 1)
+        verify(driver.fileDialogOnTop(window))
+        save("transactions_export_save")
+        // The user's choice of another name, then Save.
+        dialog.selectedFile = "file://" + target
+        dialog.accept()
+        tryVerify(() => driver.readFile(target).startsWith("txid,type,timestamp,network fee,memo"))
+        verify(driver.readFile(target).indexOf("e1") >= 0)
+        click("csvExport")
+        tryVerify(() => driver.fileDialogsShown(window) === 1)
+        // The page left while the dialog is open: the dialog goes with it.
+        App.pageStatus.setStatus("registered")
+        gone("screen:Transactions")
+        tryVerify(() => driver.fileDialogsShown(window) === 0, 2000, "a save dialog left in the window")
+    }
+
     // A history that leaves out the AMP account the library cannot reach
     // says so above its rows, in the library's words, until a whole list.
     // Runs last: its list replaces the history the other cases build.

@@ -753,6 +753,46 @@ TestCase {
 
     // The peg-in address page carries the peg tab's peg-in lines, with the
     // server's instant peg-in figures.
+    // A second separator refused in an amount of the instant swap or the
+    // peg-out: its note lies in a room of its own under the field, over
+    // none of the lines below (the balance, the rate, MAX), at either
+    // window size.
+    function test_9_f_a_refused_separator_note_covers_nothing() {
+        if (!desktopFlavour) skip("desktop screens")
+        const cases = [
+            { page: "qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml", field: "swapDeliverField", name: "swap",
+              under: ["swapDeliverBalanceLine", "swapToggle", "indexPrice", "swapReceive", "swapDeliverMax"] },
+            { page: "qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml", field: "pegOutDeliverField", name: "peg-out",
+              under: ["pegOutBalance", "pegOutMax", "pegToggle", "pegOutReceive"] },
+        ]
+        for (const c of cases) {
+            if (c.name === "peg-out") App.swap.peg.switchToPegs()
+            showPage(c.page)
+            if (c.name === "peg-out") {
+                click("pegOutButton")
+                tryCompare(App.swap.peg, "swapType", "pegOut")
+            }
+            click(c.field)
+            type("1.2.")
+            const note = findChild(item(c.field), "separatorRefusedNote")
+            verify(note !== null, c.name)
+            tryVerify(() => note.opened, 2000, c.name)
+            const w = window.width, h = window.height
+            for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+                window.width = sw; window.height = sh
+                page.width = sw; page.height = sh
+                tryVerify(() => window.contentItem.height === sh)
+                tryVerify(() => driver.coveredBy(window, note.background, c.under).length === 0, 2000,
+                          c.name + " " + sw + "x" + sh + ": " + driver.coveredBy(window, note.background, c.under))
+                save(c.name + "-separator-note-" + sw + "x" + sh)
+            }
+            window.width = w; window.height = h
+            page.width = w; page.height = h
+            driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+            driver.keyClick(window, Qt.Key_Delete)
+        }
+    }
+
     function test_9_c_the_phone_peg_in_address_page_shows_the_peg_in_lines() {
         if (desktopFlavour) skip("the phone-style peg-in address page")
         verify(driver.post('pegin_wait_tx { peg_addr: "bcrt1qpegaddresstest0000000000000000000000" recv_addr: "tlq1recv" }'))

@@ -109,6 +109,9 @@ TestCase {
         while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
     }
 
+    function fileDialogsShown() { return driver.fileDialogsShown(window) }
+    function fileDialogOnTop() { return driver.fileDialogOnTop(window) }
+
     // Each column of a table row takes its table's share of the row's width.
     function compareColumns(row, flexes) {
         const total = flexes.reduce((a, b) => a + b, 0)
@@ -538,10 +541,19 @@ TestCase {
         verify(item("viewTxPset").text.endsWith("\u2026" + "x".repeat(12) + "AAAAA=="), item("viewTxPset").text)
         click("viewTxCopy")
         compare(driver.clipboard(), pset)
-        verify(findChild(item("dViewTxPopup"), "outputsSaveDialog") !== null)
+        const saveOutputs = findChild(item("dViewTxPopup"), "outputsSaveDialog")
+        verify(saveOutputs !== null)
         // A popup of its own over the send dialog, closed with the others.
         compare(App.dialogs.open.map(d => d.kind + " " + d.route), ["DSendPopup /desktopPopup", "DViewTxPopup /desktopPopup"])
         save("wallet-view-tx")
+        // EXPORT FILE's save dialog over both, its button saving.
+        compare(saveOutputs.acceptLabel, qsTranslate("DViewTxPopup", "Save"))
+        click("viewTxExport")
+        tryVerify(() => fileDialogsShown() === 1)
+        verify(fileDialogOnTop(), "the save dialog over the popups")
+        save("wallet-view-tx-export")
+        saveOutputs.reject()
+        tryVerify(() => fileDialogsShown() === 0)
         click("viewTxBack")
         tryVerify(() => item("viewTxPset") === null)
         compare(App.dialogs.open.length, 1)
@@ -651,6 +663,16 @@ TestCase {
                 "An amount takes one decimal point; the separator typed after it was left out. Check the amount."))
         type("25")
         verify(note.visible, "the note stays while the digits after it may be read as decimals")
+        // Its own room under the amount: the balance, coin control and MAX
+        // move down, at either window size.
+        const under = ["amountField", "assetButton", "freeBalance", "selectInputs", "maxButton"]
+        for (const [w, h] of [[1088, 880], [1072, 620]]) {
+            window.width = w; window.height = h
+            tryVerify(() => window.contentItem.height === h)
+            tryVerify(() => driver.coveredBy(window, note.background, under).length === 0, 2000,
+                      w + "x" + h + ": " + driver.coveredBy(window, note.background, under))
+        }
+        window.width = 1280; window.height = 720
         saveSizes("wallet-send-second-separator")
         driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
         driver.keyClick(window, Qt.Key_Delete)
@@ -1143,15 +1165,44 @@ TestCase {
         compare(App.walletState.csvSaveState, "loading")
         const save = App.walletState.csvSaveRequest
         verify(save !== 0)
+        verify(fileDialogOnTop(), "the place is chosen over the export")
         App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
         // The save dialog goes with its export, and the save it chose for has ended.
         compare(App.walletState.csvSaveRequest, 0)
-        tryVerify(() => !again.visible)
         tryVerify(() => App.walletState.csvSaveState !== "loading")
         // The place's dialog is gone with the export's, not left over the page.
-        tryVerify(() => again === null || !again.visible)
+        tryVerify(() => fileDialogsShown() === 0, 2000, "a file dialog left in the window")
         verify(item("exportButton").enabled)
+    }
+
+    // A tip of a page control stays under what comes over the page, also
+    // when the mouse rested on the control as it came: a dialog route turns
+    // the page beneath off (as the routes do), and a dialog popup lies over
+    // the tip.
+    function test_6z_a_page_tip_stays_under_what_covers_the_page() {
+        showPage("DHomePage.qml")
+        const button = item("exportButton")
+        const tip = findChild(button, "exportTip")
+        verify(tip !== null)
+        mouseMove(button, button.width / 2, button.height / 2)
+        tryVerify(() => tip.opened)
+        verify(driver.popupLayer(window, tip.contentItem) >= 0)
+        page.enabled = false
+        tryVerify(() => !tip.visible, 2000, "the tip over the route that covers its page")
+        page.enabled = true
+        tryVerify(() => tip.opened)
+        App.walletState.openDialog("DViewTxPopup")
+        const dialog = item("dViewTxPopup")
+        verify(dialog !== null)
+        // Gone, or drawn under the dialog.
+        const under = () => !tip.visible || driver.popupLayer(window, tip.contentItem) < driver.popupLayer(window, dialog)
+        tryVerify(under, 2000, "the tip over the dialog")
+        save("wallet-dialog-over-a-tip")
+        App.desktopDialog.closePopups()
+        tryCompare(App.dialogs.open, "length", 0)
+        mouseMove(window.contentItem, 1, window.height - 1)
+        tryVerify(() => !tip.visible)
     }
 
     function test_7_addresses() {
@@ -1354,6 +1405,30 @@ TestCase {
         verify(driver.post('load_utxos { account: REG' + outs + ' }'))
         tryCompare(list, "contentY", kept)
         save("wallet-addresses-kept-place")
+    }
+
+    // Every popup closed while the system's file dialog of one is open (a
+    // payment link, a transaction shown, a request): the file dialog goes
+    // too, none is left over the page to open or save nothing.
+    function test_7d_file_dialogs_go_with_their_popups() {
+        showPage("DHomePage.qml")
+        const cases = [
+            { open: () => App.mainFrame.importTx(), owner: "dImportOutputsDialog", button: "importChoose", name: "import" },
+            { open: () => App.walletState.openDialog("DViewTxPopup"), owner: "dViewTxPopup", button: "viewTxExport", name: "view-tx" },
+        ]
+        for (const c of cases) {
+            c.open()
+            tryVerify(() => item(c.owner) !== null, 2000, c.name)
+            compare(fileDialogsShown(), 0, c.name)
+            click(c.button)
+            tryVerify(() => fileDialogsShown() === 1, 2000, c.name)
+            verify(fileDialogOnTop(), c.name + ": the file dialog over its popup")
+            save("wallet-file-dialog-" + c.name)
+            App.desktopDialog.closePopups()
+            tryCompare(App.dialogs.open, "length", 0)
+            tryVerify(() => item(c.owner) === null, 2000, c.name)
+            tryVerify(() => fileDialogsShown() === 0, 2000, c.name + ": a file dialog left in the window")
+        }
     }
 
     function test_8_import_outputs_file_opens_its_review() {

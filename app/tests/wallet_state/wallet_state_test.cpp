@@ -7,6 +7,7 @@
 #include "app/providers/wallet_state/phone_wallet.h"
 #include "app/providers/wallet_state/tx_model.h"
 #include "app/providers/wallet_state/wallet_state.h"
+#include "base/fs.h"
 #include "app/providers/shell/desktop_dialog.h"
 #include "brevisto_client/tests/capture_logger.h"
 
@@ -18,6 +19,7 @@
 #include <QLibrary>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -453,6 +455,32 @@ TEST_F(WalletStateTest, AnExportClosedDuringItsSaveEndsTheSave) {
   const auto next = state.beginCsvSave();
   EXPECT_TRUE(state.exportCsv(next, QString::fromStdString(file.string())));
   EXPECT_TRUE(std::filesystem::exists(file));
+  state.closeExport();
+}
+
+// The phone-style export without a share sheet: the private file it shares
+// is copied to the place chosen in the save dialog; before any share, or to
+// a place that cannot be written, nothing is copied.
+TEST_F(WalletStateTest, ASharedExportIsCopiedToThePlaceChosenForIt) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "shared_export";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto target = dir / "chosen.csv";
+  EXPECT_FALSE(state.saveSharedCsv(QString::fromStdString(target.string()))) << "nothing shared yet";
+  EXPECT_FALSE(std::filesystem::exists(target));
+  state.set_share_folder(QString::fromStdString(dir.string()));
+  state.openExport();
+  pump();
+  loaded({tx("t1", 1000, {{kPolicy, 5}})});
+  ASSERT_TRUE(state.shareCsv());
+  const auto shared = std::filesystem::path(state.exportResult().toStdString());
+  EXPECT_EQ(shared.filename(), "data.csv");
+  // A file URL, as the save dialog gives it.
+  ASSERT_TRUE(state.saveSharedCsv(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString()));
+  EXPECT_EQ(base::read_file(target).value(), base::read_file(shared).value());
+  EXPECT_NE(base::read_file(target).value().find("t1"), std::string::npos);
+  EXPECT_FALSE(state.saveSharedCsv(QString::fromStdString((dir / "missing" / "x.csv").string())));
+  EXPECT_FALSE(state.saveSharedCsv(QString()));
   state.closeExport();
 }
 

@@ -90,7 +90,7 @@ MarketDialogFrame {
                 Accessible.name: qsTr("Sign type")
                 BreVistoToolTip {
                     objectName: "signTypeTip"
-                    visible: signHover.hovered
+                    shown: signHover.hovered
                     text: qsTr("Online orders (recommended):\n- Are not tied to specific UTXOs (spending UTXOs won't cancel online orders).\n- Can be partially matched, making them more flexible.\n- Order amount can be more than the available wallet balance.\n- Allow price editing.\n- Requires the application to be open and your computer to be running.\n\nOffline orders:\n- Are tied to specific UTXOs (spending UTXOs can cancel one or more orders).\n- Requires exact UTXO amount and therefore may require a funding transaction and payment of network fee.\n- Order amount cannot exceed available wallet balance.\n- Does not allow price editing.\n- Allows the application to be offline.")
                 }
                 HoverHandler { id: signHover }

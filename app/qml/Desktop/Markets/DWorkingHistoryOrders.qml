@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// No bound components here: Qt 6.4's list views make their footer outside
+// the footer's creation context, which a bound component refuses (the list
+// then has no footer and the engine warns that the component is not ready).
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -139,7 +141,7 @@ ColumnLayout {
                     width: parent.width * list.shares[4] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.statusText
-                    BreVistoToolTip { visible: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
+                    BreVistoToolTip { shown: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
                     HoverHandler { id: statusHover }
                 }
                 Item {
@@ -159,7 +161,7 @@ ColumnLayout {
                         icon.width: Theme.txLinkIcon
                         icon.height: Theme.txLinkIcon
                         Accessible.name: qsTr("Open")
-                        BreVistoToolTip { visible: historyLink.hovered; text: qsTr("Open") }
+                        BreVistoToolTip { shown: historyLink.hovered; text: qsTr("Open") }
                         onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
                     }
                 }

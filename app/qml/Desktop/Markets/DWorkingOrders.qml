@@ -86,7 +86,7 @@ ColumnLayout {
         rightPadding: padding
         icon.width: sizes.iconSize
         icon.height: sizes.iconSize
-        BreVistoToolTip { visible: rowButton.hovered; text: rowButton.Accessible.name }
+        BreVistoToolTip { shown: rowButton.hovered; text: rowButton.Accessible.name }
     }
     // A mark after the trading pair, with its reason on hover.
     component Mark: Image {
@@ -96,7 +96,7 @@ ColumnLayout {
         sourceSize.height: sizes.markIconSize
         Layout.leftMargin: 6
         Accessible.name: reason
-        BreVistoToolTip { visible: markHover.hovered; text: mark.reason }
+        BreVistoToolTip { shown: markHover.hovered; text: mark.reason }
         HoverHandler { id: markHover }
     }
 

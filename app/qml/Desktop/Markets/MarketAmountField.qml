@@ -44,7 +44,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gapS
-        MarketLabel { Layout.fillWidth: true; text: field.label; accent: true; size: Theme.text13 }
+        MarketLabel { objectName: field.fieldName + "Label"; Layout.fillWidth: true; text: field.label; accent: true; size: Theme.text13 }
         MarketLabel {
             objectName: field.fieldName + "Fiat"
             visible: field.fiatText !== ""
@@ -87,7 +87,7 @@ ColumnLayout {
                     verticalAlignment: Text.AlignVCenter
                     HoverHandler { id: tickerHover }
                     BreVistoToolTip {
-                        visible: tickerHover.hovered && field.ticker !== ""
+                        shown: tickerHover.hovered && field.ticker !== ""
                         delay: Theme.tooltipDelay
                         text: field.ticker
                     }
@@ -127,6 +127,7 @@ ColumnLayout {
                 radius: Theme.radius
             }
             Accessible.name: field.label
+            noteRoom: noteRoom
             onEdited: v => field.edited(v)
             Keys.onReturnPressed: e => { field.submitted(); e.accepted = true }
             Keys.onEnterPressed: e => { field.submitted(); e.accepted = true }
@@ -160,4 +161,7 @@ ColumnLayout {
         size: Theme.text13
         wrapMode: Text.Wrap
     }
+    // The note on a refused separator after the whole block: it covers
+    // neither the balance nor the field that follows.
+    SeparatorNoteRoom { id: noteRoom; note: input.separatorNote }
 }

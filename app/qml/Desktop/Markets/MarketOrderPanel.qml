@@ -40,7 +40,7 @@ Rectangle {
             // The product's name comes from the asset registry: a tip of its
             // own that shows it as plain text.
             BreVistoToolTip {
-                visible: header.hovered && panel.market.productName !== ""
+                shown: header.hovered && panel.market.productName !== ""
                 delay: Theme.tooltipDelay
                 text: panel.market.productName
             }
@@ -192,7 +192,7 @@ Rectangle {
                             bottomPadding: sizes.productRowPadding
                             Accessible.name: modelData.baseTicker + " / " + modelData.quoteTicker
                             BreVistoToolTip {
-                                visible: product.hovered
+                                shown: product.hovered
                                 delay: Theme.tooltipDelay
                                 text: product.modelData.baseTicker + " / " + product.modelData.quoteTicker
                             }

@@ -31,7 +31,9 @@ FocusScope {
             height: Math.max(scroller.height, column.implicitHeight + confirm.height + 3 * Theme.gapM)
             Rectangle {
                 anchors.fill: parent
-                anchors.topMargin: Theme.pegPanelTop
+                // Lower by the deliver note's room while it shows: the
+                // balance and MAX stay on the deliver side.
+                anchors.topMargin: Theme.pegPanelTop + column.deliverNoteShift
                 radius: Theme.radius
                 color: Theme.swapPanel
             }

@@ -35,10 +35,6 @@ SettingsDialogFrame {
         }
     }
 
-    // The system's save dialog goes with the page: no choice is left on
-    // screen that would copy nothing.
-    Component.onDestruction: saveDialog.close()
-
     function choose(name) {
         page.base = name
         exportMenu.close()
@@ -83,7 +79,7 @@ SettingsDialogFrame {
         LogItem { id: exportCurrent; objectName: "exportLog"; text: qsTr("Export log"); onTriggered: page.choose("brevisto") }
         LogItem { objectName: "exportPrevLog"; text: qsTr("Export previous log"); onTriggered: page.choose("brevisto_prev") }
     }
-    FileDialog {
+    SystemFileDialog {
         id: saveDialog
         objectName: "logSaveDialog"
         fileMode: FileDialog.SaveFile

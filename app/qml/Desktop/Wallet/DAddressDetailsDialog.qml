@@ -39,7 +39,7 @@ WalletDialogFrame {
         rightPadding: padding
         icon.width: Theme.detailsIconSize
         icon.height: Theme.detailsIconSize
-        BreVistoToolTip { visible: smallButton.hovered; text: smallButton.Accessible.name }
+        BreVistoToolTip { shown: smallButton.hovered; text: smallButton.Accessible.name }
     }
     // One line of the header: its label, the text, its copy and explorer buttons.
     component AddressLine: RowLayout {

@@ -21,9 +21,9 @@ DPopupWithClose {
     onCloseRequested: accepted()
     // However the dialog goes (its own buttons, or every popup closed for a
     // link or a request while the save dialog is open), the export ends:
-    // a save still waiting for its place is cancelled.
-    // The place's own dialog goes with it.
-    Component.onDestruction: { saveDialog.close(); ws.closeExport() }
+    // a save still waiting for its place is cancelled (the place's own
+    // dialog goes with this one).
+    Component.onDestruction: ws.closeExport()
     Keys.onEscapePressed: e => { dialog.accepted(); e.accepted = true }
 
     ColumnLayout {
@@ -98,7 +98,7 @@ DPopupWithClose {
             }
         }
     }
-    FileDialog {
+    SystemFileDialog {
         id: saveDialog
         objectName: "csvSaveDialog"
         fileMode: FileDialog.SaveFile

@@ -73,7 +73,7 @@ FocusScope {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text16
                 HoverHandler { id: noticeHover }
-                BreVistoToolTip { visible: noticeHover.hovered && notice.truncated; text: notice.text }
+                BreVistoToolTip { shown: noticeHover.hovered && notice.truncated; text: notice.text }
             }
             // The wallet's AMP ID: a press leads to the registration page,
             // the copy button puts it on the clipboard.
@@ -141,7 +141,7 @@ FocusScope {
                 focus: true
                 BreVistoToolTip {
                     objectName: "exportTip"
-                    visible: exportButton.hovered
+                    shown: exportButton.hovered
                     delay: Theme.tooltipDelay
                     text: qsTr("Export CSV")
                 }

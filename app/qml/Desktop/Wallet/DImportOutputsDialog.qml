@@ -116,7 +116,7 @@ WalletDialogFrame {
                 onClicked: dialog.follow(dialog.ws.submitImportLink(linkField.text, false))
             }
         },
-        FileDialog {
+        SystemFileDialog {
             id: openDialog
             objectName: "outputsOpenDialog"
             fileMode: FileDialog.OpenFile

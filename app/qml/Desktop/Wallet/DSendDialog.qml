@@ -234,12 +234,16 @@ WalletDialogFrame {
                     // A second decimal separator is refused with the note
                     // every amount field gives (its text is theirs).
                     BreVistoToolTip {
+                        id: amountNote
                         objectName: "separatorRefusedNote"
                         // Shown and hidden by the field alone: Escape still
                         // reaches the dialog.
                         closePolicy: Popup.NoAutoClose
-                        visible: amountFormat.separatorRefused && amountField.activeFocus
-                        y: amountField.height + Theme.gapXS
+                        shown: amountFormat.separatorRefused && amountField.activeFocus
+                        // In its room under the amount: the balance line
+                        // with coin control and MAX moves down.
+                        parent: amountNoteRoom
+                        y: 0
                         text: qsTranslate("FormattedTextField", "An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
                     }
                     text: amountFormat.text
@@ -263,6 +267,7 @@ WalletDialogFrame {
                     Keys.onEnterPressed: e => { dialog.enterReview(); e.accepted = true }
                 }
             }
+            SeparatorNoteRoom { id: amountNoteRoom; note: amountNote }
             RowLayout {
                 Layout.fillWidth: true
                 WalletLabel {

@@ -61,10 +61,11 @@ WalletDialogFrame {
                 onClicked: saveOutputs.open()
             }
         },
-        FileDialog {
+        SystemFileDialog {
             id: saveOutputs
             objectName: "outputsSaveDialog"
             fileMode: FileDialog.SaveFile
+            acceptLabel: qsTr("Save")
             currentFolder: dialog.ws.documentsFolder
             selectedFile: currentFolder + "/" + dialog.ws.suggestedOutputsName()
             nameFilters: [qsTr("Outputs json (*.json)")]

@@ -73,6 +73,7 @@ ColumnLayout {
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 background: Item {}
                 Accessible.name: field.label
+                noteRoom: noteRoom
                 onEdited: v => field.edited(v)
                 Keys.onReturnPressed: e => { field.submitted(); e.accepted = true }
                 Keys.onEnterPressed: e => { field.submitted(); e.accepted = true }
@@ -84,6 +85,8 @@ ColumnLayout {
             }
         }
     }
+    // The note on a refused separator under the card: the lines below move down.
+    SeparatorNoteRoom { id: noteRoom; note: input.separatorNote }
     // The note (the balance) at the left, the amount's value in the default
     // currency at the right.
     RowLayout {

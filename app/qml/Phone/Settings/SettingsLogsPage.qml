@@ -51,9 +51,6 @@ BreVistoScaffold {
         }
     }
 
-    // The system's save dialog goes with the page.
-    Component.onDestruction: saveDialog.close()
-
     function choose(name) {
         page.base = name
         exportMenu.close()
@@ -115,7 +112,7 @@ BreVistoScaffold {
         LogItem { id: exportCurrent; objectName: "exportLog"; text: qsTr("Export log"); onTriggered: page.choose("brevisto") }
         LogItem { objectName: "exportPrevLog"; text: qsTr("Export previous log"); onTriggered: page.choose("brevisto_prev") }
     }
-    FileDialog {
+    SystemFileDialog {
         id: saveDialog
         objectName: "logSaveDialog"
         fileMode: FileDialog.SaveFile

@@ -30,7 +30,7 @@ BreVistoScaffold {
             shareDialog.open()
         }
     }
-    FileDialog {
+    SystemFileDialog {
         id: shareDialog
         objectName: "descriptorSaveDialog"
         fileMode: FileDialog.SaveFile

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
@@ -24,25 +25,48 @@ BreVistoScaffold {
         CustomAppBar {
             title: qsTr("Transactions")
             backAction: () => page.phone.leaveTransactions()
+            // The export 16 in from the window's edge (the left one when
+            // mirrored), its whole circle inside the window.
             action: Component {
-                RoundedButton {
-                    objectName: "csvExport"
-                    label: ""
-                    Accessible.name: qsTr("Export")
-                    size: 40
-                    color: Theme.panelBlue
-                    enabled: page.wallet.exportState === "loaded"
-                    onClicked: page.wallet.shareCsv()
-                    IconImage {
-                        source: "qrc:/assets/phone/export.svg"
-                        sourceSize.width: 20
-                        sourceSize.height: 20
-                        color: parent.enabled ? Theme.white : Theme.textDisabled
-                        Accessible.ignored: true
+                Item {
+                    implicitWidth: csvExport.implicitWidth + Theme.gapM
+                    implicitHeight: csvExport.implicitHeight
+                    RoundedButton {
+                        id: csvExport
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        objectName: "csvExport"
+                        label: ""
+                        Accessible.name: qsTr("Export")
+                        size: 40
+                        color: Theme.panelBlue
+                        enabled: page.wallet.exportState === "loaded"
+                        // Shared as one file; without a share sheet on this
+                        // platform the file is offered in the save dialog.
+                        onClicked: if (page.wallet.shareCsv()) shareDialog.open()
+                        IconImage {
+                            source: "qrc:/assets/phone/export.svg"
+                            sourceSize.width: 20
+                            sourceSize.height: 20
+                            color: parent.enabled ? Theme.white : Theme.textDisabled
+                            Accessible.ignored: true
+                        }
                     }
                 }
             }
         }
+    }
+
+    SystemFileDialog {
+        id: shareDialog
+        objectName: "csvShareDialog"
+        fileMode: FileDialog.SaveFile
+        title: qsTr("Share")
+        acceptLabel: qsTr("Save")
+        currentFolder: page.wallet.documentsFolder
+        selectedFile: currentFolder + "/data.csv"
+        nameFilters: [qsTr("CSV files (*.csv)")]
+        onAccepted: page.wallet.saveSharedCsv(selectedFile)
     }
 
     // Until the first sync the list is not the wallet's whole history yet.

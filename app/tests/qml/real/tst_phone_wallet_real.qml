@@ -202,6 +202,11 @@ TestCase {
         verify(shared[0].endsWith("/data.csv"), shared[0])
         verify(shared[0] !== driver.tempPath("data.csv"), "not the fixed name in the shared folder")
         verify(driver.readFile(shared[0]).startsWith("txid,type,timestamp,network fee,memo"))
+        // With no share sheet on this platform the file is offered in the
+        // save dialog too; cancelled, it copies nothing.
+        tryVerify(() => driver.fileDialogsShown(window) === 1)
+        findChild(item("screen:Transactions"), "csvShareDialog").reject()
+        tryVerify(() => driver.fileDialogsShown(window) === 0)
 
         click("txRow0")
         status("txDetails")
