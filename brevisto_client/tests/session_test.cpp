@@ -482,7 +482,8 @@ TEST(KitSession, EachAccountTellsItsFirstScanAndALateOneIsLeftOut) {
   ASSERT_TRUE(events->wait(KitEventKind::Scanned));
   auto kinds_listed = [&] {
     std::set<WalletScriptKind> kinds;
-    for (const auto& u : *session->load_utxos()) kinds.insert(u.kind);
+    const auto utxos = session->load_utxos();
+    for (const auto& u : *utxos) kinds.insert(u.kind);
     return kinds;
   };
   EXPECT_EQ(kinds_listed(), (std::set<WalletScriptKind>{WalletScriptKind::P2wpkh, WalletScriptKind::P2shP2wpkh}))
