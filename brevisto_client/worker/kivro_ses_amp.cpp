@@ -27,7 +27,6 @@ namespace amp = brevisto_amp;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kKivroSesAmpTarget = "brevisto_client::kivro_ses_amp";
-constexpr auto kKivroSesAmpConnectTimeout = 30s;
 constexpr std::string_view kDisconnected = kAmpDisconnected;
 constexpr std::string_view kChannelClosed = "channel closed";
 // A backend that keeps saying "more" without moving on is not followed forever.
@@ -337,7 +336,13 @@ class SessionTask {
     if (notify_) notify_(std::move(event));
   }
 
-  amp::AmpConnectOptions options() const { return amp::AmpConnectOptions{params_.profile, params_.clock}; }
+  amp::AmpConnectOptions options() const {
+    amp::AmpConnectOptions o;
+    o.profile = params_.profile;
+    o.clock = params_.clock;
+    o.addresses = addresses_;
+    return o;
+  }
 
   amp::AmpLogin login() const {
     if (params_.watch_only) return amp::AmpLogin{*params_.watch_only};
@@ -374,7 +379,7 @@ class SessionTask {
     timer_ = 0;
     auto gate = std::make_shared<AttemptGate>(inbox_);
     amp::amp_connect(
-        *runtime_, login(), [gate](amp::AmpEvent e) { gate->event(std::move(e)); }, params_.proxy, kKivroSesAmpConnectTimeout,
+        *runtime_, login(), [gate](amp::AmpEvent e) { gate->event(std::move(e)); }, params_.proxy, params_.profile.connect_timeout,
         options(), [gate](std::expected<amp::AmpHandle, amp::AmpError> r) { gate->done(std::move(r)); });
   }
 
@@ -385,6 +390,13 @@ class SessionTask {
       retry_.reset();
       connection_ = std::move(*r.result);
       publish();
+      // The account's address list is derived now, aside, and kept: a
+      // payment, an order or a quote that needs it later does not wait for
+      // the derivation.
+      (void)connection_->send(
+          amp::Command{amp::Command::PreviousAddresses{[](std::expected<std::vector<amp::AmpAddress>, amp::AmpError> a) {
+            if (!a) base::log::debug(kKivroSesAmpTarget, "AMP address list not derived: {}", a.error().text());
+          }}});
       return;
     }
     const bool fatal = is_fatal(r.result.error());
@@ -493,7 +505,7 @@ class SessionTask {
       base::log::debug(kKivroSesAmpTarget, "start full jade session");
       auto sink = [inbox = inbox_](amp::AmpEvent e) { deliver_event(*inbox, std::move(e)); };
       auto full = amp::amp_connect_wait(*runtime_, amp::AmpLogin{params_.jade_signer}, std::move(sink), params_.proxy,
-                                        kKivroSesAmpConnectTimeout, options());
+                                        params_.profile.connect_timeout, options());
       if (!full) return r.reply(std::unexpected(full.error().text()));
       // The watch-only connection ends with its last handle; its
       // Disconnected, taken after this signature, ends the full one too and
@@ -598,6 +610,8 @@ class SessionTask {
   std::shared_ptr<AmpSessionStatus> status_;
   std::shared_ptr<brevisto_common::ws::Clock> clock_;
   std::unique_ptr<brevisto_common::ws::Runtime> runtime_;
+  // The account's addresses, kept across its connections.
+  std::shared_ptr<amp::AmpAddressCache> addresses_ = std::make_shared<amp::AmpAddressCache>();
   std::optional<AmpTxCache> cache_;
   std::optional<amp::AmpHandle> connection_;
   std::optional<std::uint32_t> subaccount_;
