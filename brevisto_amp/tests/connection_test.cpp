@@ -815,7 +815,7 @@ TEST_F(AmpConnectionTest, ALargeOutputsListIsUnblindedAsideAndTheNewestStands) {
 TEST(AmpConnectStop, AStepStoppedByItsRuntimesEndLeavesNothingBehind) {
   // Longer than the runtime's end waits for its tasks, so that the timer
   // comes due after the runtime is gone.
-  constexpr auto kStep = 3s;
+  constexpr auto kStep = 2500ms;
   enum class Hold { Transport, Registration };
   for (Hold hold : {Hold::Transport, Hold::Registration}) {
     SCOPED_TRACE(hold == Hold::Transport ? "transport held" : "registration held");

@@ -1262,7 +1262,7 @@ TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
 TEST(WorkerAmp, AStoppedAmpConnectionEndsOnItsRuntimeAndTheWorkerGoesOn) {
   // Longer than a runtime's end waits for its tasks, so that the step's
   // timer comes due after the stopped runtime is gone.
-  constexpr auto kStep = 3s;
+  constexpr auto kStep = 2500ms;
   const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
   enum class Stop { ProxyOn, Logout, HeldRetryThenProxyOn, SessionReconnectThenLogout };
   const std::pair<Stop, const char*> cases[] = {
@@ -1327,6 +1327,8 @@ TEST(WorkerAmp, AStoppedAmpConnectionEndsOnItsRuntimeAndTheWorkerGoesOn) {
     const auto stopped_at = std::chrono::steady_clock::now();
     w.send_ui(request);
     EXPECT_LT(answers(), 1s) << logs.dump();
+    // The backend answers the next attempt.
+    backend.fail_always(register_call, Fault::None);
     // Through the stopped step's whole period and past it, the worker answers.
     std::size_t most_open = 0;
     while (std::chrono::steady_clock::now() < stopped_at + kStep + 1s) {
@@ -1340,7 +1342,6 @@ TEST(WorkerAmp, AStoppedAmpConnectionEndsOnItsRuntimeAndTheWorkerGoesOn) {
     if (stop == Stop::ProxyOn || stop == Stop::HeldRetryThenProxyOn) {
       // The new attempt goes through the proxy and registers once the backend lets it.
       EXPECT_TRUE(eventually([&] { return !relay.requests().empty(); })) << logs.dump();
-      backend.fail_always(register_call, Fault::None);
       ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); }, 30s)) << logs.dump();
       EXPECT_TRUE(backend.registered());
     } else {

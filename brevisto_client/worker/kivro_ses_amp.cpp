@@ -567,8 +567,8 @@ class SessionTask {
   }
 
   // The whole state goes: the connection loop ends normally (waited for,
-  // briefly), a connect attempt still running is abandoned with the
-  // runtime, and nothing more is queued or reported.
+  // briefly), a connect attempt still running is stopped on its strand by
+  // the runtime's end, and nothing more is queued or reported.
   void finish() {
     if (timer_ != 0) clock_->cancel(timer_);
     std::optional<std::uint64_t> ending;
