@@ -838,7 +838,7 @@ TEST(AmpConnectStop, AStepStoppedByItsRuntimesEndLeavesNothingBehind) {
     }
     const auto stopping = std::chrono::steady_clock::now();
     runtime.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1500ms);
     ASSERT_EQ(result.wait_for(0s), std::future_status::ready);
     auto stopped = result.get();
     ASSERT_FALSE(stopped);

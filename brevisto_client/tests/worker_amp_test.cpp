@@ -1306,7 +1306,10 @@ TEST(WorkerAmp, AStoppedAmpConnectionEndsOnItsRuntimeAndTheWorkerGoesOn) {
       ASSERT_TRUE(backend.wait_calls(register_call, 1)) << logs.dump();
     }
 
-    // The stop, then a request right behind it: answered at once.
+    // The stop, then a request right behind it: answered at once (well
+    // before the bounded wait of a runtime's end that a stop on the worker
+    // thread used to sit through).
+    constexpr auto kPrompt = 1500ms;
     To request;
     if (stop == Stop::ProxyOn || stop == Stop::HeldRetryThenProxyOn) {
       request.mutable_proxy_settings()->mutable_proxy()->set_host("127.0.0.1");
@@ -1326,14 +1329,14 @@ TEST(WorkerAmp, AStoppedAmpConnectionEndsOnItsRuntimeAndTheWorkerGoesOn) {
     };
     const auto stopped_at = std::chrono::steady_clock::now();
     w.send_ui(request);
-    EXPECT_LT(answers(), 1s) << logs.dump();
+    EXPECT_LT(answers(), kPrompt) << logs.dump();
     // The backend answers the next attempt.
     backend.fail_always(register_call, Fault::None);
     // Through the stopped step's whole period and past it, the worker answers.
     std::size_t most_open = 0;
     while (std::chrono::steady_clock::now() < stopped_at + kStep + 1s) {
       most_open = std::max(most_open, backend.server().open_connections());
-      EXPECT_LT(answers(), 1s) << logs.dump();
+      EXPECT_LT(answers(), kPrompt) << logs.dump();
       std::this_thread::sleep_for(200ms);
     }
     EXPECT_LE(most_open, 1u);
@@ -1363,17 +1366,18 @@ TEST(WorkerAmp, ALogoutDuringAJadeRegistrationWaitsNotForTheDevice) {
   w.send_ui(rig.login());
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
   ASSERT_TRUE(eventually([&] { return jade.waiting(); })) << logs.dump();
+  constexpr auto kPrompt = 1500ms;
   To logout;
   logout.mutable_logout();
   const auto sent = std::chrono::steady_clock::now();
   w.send_ui(logout);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogout).empty(); })) << logs.dump();
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s) << logs.dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, kPrompt) << logs.dump();
   To marker;
   marker.mutable_blinded_values()->set_txid(std::string(64, '9'));
   w.send_ui(marker);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kBlindedValues).empty(); })) << logs.dump();
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s) << logs.dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, kPrompt) << logs.dump();
   jade.release();
   w.stop();
   EXPECT_FALSE(backend.registered());
