@@ -1811,6 +1811,38 @@ TEST(AmpSessionRestart, TheNewSessionTakesTheNewProxy) {
   std::filesystem::remove_all(dir);
 }
 
+// A session whose history sync waits for a page the backend holds is
+// replaced at once on a new proxy: the sync hears "channel closed" and the
+// new session connects, with nothing waiting for the page's deadline.
+TEST(AmpSessionRestart, AHeldHistorySyncDoesNotHoldUpARestart) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_held_sync";
+  std::filesystem::remove_all(dir);
+  const std::string page = "com.greenaddress.txs.get_list_v3";
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  SessionEvents events;
+  auto started = AmpSession::start(session_params(backend, dir, clock), events.sink());
+  ASSERT_TRUE(started);
+  std::shared_ptr<AmpSession> session = *started;
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return session->connected(); }));
+  backend.fail_always(page, brevisto_testing::amp::Fault::Stall);
+  auto load = std::async(std::launch::async, [session] { return session->transactions(std::nullopt); });
+  ASSERT_TRUE(backend.wait_calls(page, 1));
+  const auto stopping = std::chrono::steady_clock::now();
+  session = AmpSession::restart(std::move(session), std::nullopt, true);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+  ASSERT_EQ(load.wait_for(2s), std::future_status::ready);
+  auto loaded = load.get();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error(), "channel closed");
+  backend.fail_always(page, brevisto_testing::amp::Fault::None);
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return session->connected(); }));
+  session.reset();
+  std::filesystem::remove_all(dir);
+}
+
 // The history through the session: a spend of the account's output counts
 // against it, and a filtered load keeps the recent window below the tip, the
 // unconfirmed and the named transaction.
