@@ -1,7 +1,8 @@
 // The AMP account's address list: the largest reply the connection's bounds
 // allow (every pointer up to AmpListBounds::previous_addresses - 1, two
 // public key steps, the scripts and a SLIP-77 blinding key each), which the
-// connection derives off its strand.
+// connection derives off its strand; and the same list once the account's
+// cache keeps it, with one new pointer, as every later list of the account.
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,33 @@ void BM_PreviousAddresses(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviousAddresses)->Arg(1'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviousAddresses)
+    ->Arg(static_cast<std::int64_t>(amp::AmpListBounds{}.previous_addresses))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A list of the largest size whose pointers the cache keeps but the newest.
+void BM_PreviousAddressesKept(benchmark::State& state) {
+  const auto keys = bench_account_keys();
+  const auto top = static_cast<std::uint32_t>(state.range(0)) - 1;
+  std::vector<amp::models::PreviousAddress> earlier(1), list(1);
+  earlier[0].branch = list[0].branch = 1;
+  earlier[0].pointer = top - 1;
+  earlier[0].script = amp::derive_account_address(keys, top - 1)->witness_script;
+  list[0].pointer = top;
+  list[0].script = amp::derive_account_address(keys, top)->witness_script;
+  for (auto _ : state) {
+    state.PauseTiming();
+    amp::AmpAddressCache cache;
+    if (!cache.addresses(keys, 1, earlier)) state.SkipWithError("derivation failed");
+    state.ResumeTiming();
+    auto addresses = cache.addresses(keys, 1, list);
+    if (!addresses || addresses->size() != top + 1u) state.SkipWithError("derivation failed");
+    benchmark::DoNotOptimize(addresses);
+  }
+  state.counters["addresses"] = static_cast<double>(top + 1u);
+}
+BENCHMARK(BM_PreviousAddressesKept)->Arg(1'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviousAddressesKept)
     ->Arg(static_cast<std::int64_t>(amp::AmpListBounds{}.previous_addresses))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

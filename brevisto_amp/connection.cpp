@@ -88,6 +88,24 @@ Value options_timeout() {
 }
 
 class Connection;
+
+// Work done aside that comes back to run on the connection's strand.
+struct BackQueue : wsd::TaskQueue<std::function<void(Connection&)>> {
+  void push(std::function<void(Connection&)> f) {
+    std::unique_lock lock(mutex);
+    if (!receiver_alive) return;
+    items.push_back(std::move(f));
+    notify(lock);
+  }
+};
+
+// An outputs list unblinded: the account's outputs and their balances.
+struct UnblindedList {
+  std::vector<UnblindedUtxo> utxos;
+  Balances balances;
+};
+UnblindedList unblind_all(const AccountKeys& keys, const std::vector<models::Utxo>& list);
+
 // A reply's or event's arguments: generic values for simple checks and
 // logs, and each argument's own bytes for the record readers.
 struct Args {
@@ -136,6 +154,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
         profile_(std::move(options.profile)),
         bounds_(options.bounds),
         run_aside_(std::move(options.run_aside)),
+        addresses_(options.addresses ? std::move(options.addresses) : std::make_shared<AmpAddressCache>()),
+        unblind_inline_(options.unblind_inline),
         done_(std::move(done)),
         step_timer_(clock_, link_, strand_),
         deadline_timer_(clock_, link_, strand_),
@@ -147,9 +167,26 @@ class Connection : public std::enable_shared_from_this<Connection> {
     waker_->strand = strand_;
     commands_ = std::make_shared<detail::CommandQueue>();
     commands_->waker = waker_;
+    back_ = std::make_shared<BackQueue>();
+    back_->waker = waker_;
   }
 
   const std::shared_ptr<brevisto_common::ws::TaskHandle::State>& handle_state() const { return handle_state_; }
+
+  // Lets the runtime's end stop this connection on its strand.
+  void stoppable_by_runtime() {
+    std::lock_guard lock(handle_state_->mutex);
+    handle_state_->abort = [weak = weak_from_this()] {
+      if (auto self = weak.lock()) self->link_->post(self->strand_, [self] { self->stop(); });
+    };
+  }
+
+  // Ends the connection from outside: a connect step fails with
+  // "connection stopped", a running connection ends normally.
+  void stop() {
+    if (state_ == State::Running) return end(std::nullopt);
+    fail(AmpError::protocol("connection stopped"));
+  }
 
   void start(std::chrono::milliseconds timeout) {
     auto self = shared_from_this();
@@ -174,6 +211,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::uint32_t subaccount() const { return subaccount_; }
   const AccountKeys& keys() const { return *keys_; }
   const AmpListBounds& bounds() const { return bounds_; }
+  const std::shared_ptr<AmpAddressCache>& address_cache() const { return addresses_; }
   // Hands `work` off the strand.
   void run_aside(std::function<void()> work) const {
     if (run_aside_) return run_aside_(std::move(work));
@@ -191,6 +229,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::vector<UnblindedUtxo> utxos;
   std::vector<std::string> ca_queue;
   bool utxos_stale = true;
+  // Outputs lists answered, and the newest one applied: a list unblinded
+  // aside never replaces a newer one.
+  std::uint64_t utxo_lists = 0;
+  std::uint64_t utxo_list_applied = 0;
+  std::size_t unblind_inline() const { return unblind_inline_; }
+  const std::shared_ptr<BackQueue>& back() const { return back_; }
+  void apply_utxos(std::uint64_t generation, UnblindedList list) {
+    if (state_ != State::Running || generation <= utxo_list_applied) return;
+    utxo_list_applied = generation;
+    utxos = std::move(list.utxos);
+    emit(AmpEvent::BalancesChanged{std::move(list.balances)});
+  }
   std::uint32_t block_height = 0;
 
   // A table request: written now, answered through `handler` later.
@@ -552,6 +602,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void pump_commands() {
     while (state_ == State::Running) {
+      bool no_senders = false;
+      if (auto back = back_->pop(no_senders)) {
+        (*back)(*this);
+        if (state_ == State::Running) iterate();
+        continue;
+      }
       bool closed = false;
       auto cmd = commands_->pop(closed);
       if (!cmd) {
@@ -662,8 +718,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (stream_) stream_->abort();
     stream_.reset();
     commands_->close_receiver();
+    back_->close_receiver();
     waker_->on_ready = nullptr;
+    waker_->retire();
     events_ = nullptr;
+    {
+      std::lock_guard lock(handle_state_->mutex);
+      handle_state_->abort = nullptr;
+    }
     handle_state_->finish();
   }
 
@@ -676,6 +738,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   AmpBackendProfile profile_;
   AmpListBounds bounds_;
   std::function<void(std::function<void()>)> run_aside_;
+  std::shared_ptr<AmpAddressCache> addresses_;
+  std::size_t unblind_inline_;
   AmpConnectDone done_;
   wsd::StrandTimer step_timer_;
   wsd::StrandTimer deadline_timer_;
@@ -683,6 +747,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::shared_ptr<brevisto_common::ws::TaskHandle::State> handle_state_;
   std::shared_ptr<wsd::Waker> waker_;
   std::shared_ptr<detail::CommandQueue> commands_;
+  std::shared_ptr<BackQueue> back_;
   std::uint64_t id_;
 
   State state_ = State::Connecting;
@@ -751,6 +816,23 @@ std::expected<void, AmpError> keep_own_endpoints(const AccountKeys& keys, std::u
   return {};
 }
 
+UnblindedList unblind_all(const AccountKeys& keys, const std::vector<models::Utxo>& list) {
+  UnblindedList out;
+  for (const auto& u : list) {
+    auto un = unblind_utxo(keys, u);
+    if (!un) continue;
+    auto& sum = out.balances[un->secrets.asset];
+    if (sum > std::numeric_limits<std::uint64_t>::max() - un->secrets.value) {
+      base::log::error(kTarget, "balance overflow in {}:{}", elements::hex_encode_reversed(un->txid), un->vout);
+      sum = std::numeric_limits<std::uint64_t>::max();
+    } else {
+      sum += un->secrets.value;
+    }
+    out.utxos.push_back(std::move(*un));
+  }
+  return out;
+}
+
 std::expected<void, AmpError> Connection::request_ca_addresses(std::uint32_t count) {
   if (watch_only()) return std::unexpected(AmpError::protocol("can't upload CA addresses from watch-only session"));
   base::log::debug(kTarget, "upload {} ca addresses", count);
@@ -787,22 +869,19 @@ void Connection::iterate() {
                                  list->size(), c.bounds().unspent_outputs);
                 return {};
               }
-              std::vector<UnblindedUtxo> kept;
-              Balances balances;
-              for (const auto& u : *list) {
-                auto un = unblind_utxo(c.keys(), u);
-                if (!un) continue;
-                auto& sum = balances[un->secrets.asset];
-                if (sum > std::numeric_limits<std::uint64_t>::max() - un->secrets.value) {
-                  base::log::error(kTarget, "balance overflow in {}:{}", elements::hex_encode_reversed(un->txid), un->vout);
-                  sum = std::numeric_limits<std::uint64_t>::max();
-                } else {
-                  sum += un->secrets.value;
-                }
-                kept.push_back(std::move(*un));
+              const std::uint64_t generation = ++c.utxo_lists;
+              if (list->size() <= c.unblind_inline()) {
+                c.apply_utxos(generation, unblind_all(c.keys(), *list));
+                return {};
               }
-              c.emit(AmpEvent::BalancesChanged{std::move(balances)});
-              c.utxos = std::move(kept);
+              // Each output is a range proof to open: a large account's list
+              // is unblinded aside, and the connection goes on meanwhile.
+              c.run_aside([back = c.back(), keys = c.keys(), list = std::move(*list), generation] {
+                auto unblinded = unblind_all(keys, list);
+                back->push([generation, u = std::move(unblinded)](Connection& conn) mutable {
+                  conn.apply_utxos(generation, std::move(u));
+                });
+              });
               return {};
             });
     utxos_stale = false;
@@ -939,8 +1018,9 @@ void Connection::process_command(Command cmd) {
                     return a;
                   }));
         } else if constexpr (std::is_same_v<C, Command::PreviousAddresses>) {
-          // Up to the bound's hundreds of thousands of derivations: done
-          // aside, so the connection goes on serving meanwhile.
+          // Up to the bound's hundreds of thousands of derivations, once per
+          // account (the cache keeps them): done aside, so the connection
+          // goes on serving meanwhile.
           request("com.greenaddress.addressbook.get_my_addresses", Value::array({subaccount_}),
                   [reply = std::move(c.reply)](Connection& conn,
                                                std::expected<Args, AmpError> r) -> std::expected<void, AmpError> {
@@ -955,8 +1035,10 @@ void Connection::process_command(Command cmd) {
                       reply(std::unexpected(AmpError::protocol("too many previous addresses")));
                       return {};
                     }
-                    conn.run_aside([reply, keys = conn.keys(), subaccount = conn.subaccount(),
-                                    list = std::move(*list)] { reply(derive_previous_addresses(keys, subaccount, list)); });
+                    conn.run_aside([reply, cache = conn.address_cache(), keys = conn.keys(),
+                                    subaccount = conn.subaccount(), list = std::move(*list)] {
+                      reply(cache->addresses(keys, subaccount, list));
+                    });
                     return {};
                   });
         } else if constexpr (std::is_same_v<C, Command::UnspentOutputs>) {
@@ -1035,26 +1117,49 @@ void Connection::process_command(Command cmd) {
 
 }  // namespace
 
-std::expected<std::vector<AmpAddress>, AmpError> derive_previous_addresses(
+std::expected<std::vector<AmpAddress>, AmpError> AmpAddressCache::addresses(
     const AccountKeys& keys, std::uint32_t subaccount, const std::vector<models::PreviousAddress>& list) {
   auto top = models::highest_previous_address(list);
   if (!top) return std::vector<AmpAddress>{};
   if (top->pointer >= elements::kHardened) return std::unexpected(AmpError::protocol("invalid address pointer"));
-  std::vector<AmpAddress> out;
-  out.reserve(static_cast<std::size_t>(top->pointer) + 1);
-  for (std::uint32_t q = 0; q <= top->pointer; ++q) {
+  std::lock_guard lock(mutex_);
+  const bool same_account = user_xpub_ && *user_xpub_ == keys.user_xpub && *service_xpub_ == keys.service_xpub &&
+                            blinding_key_ == keys.master_blinding_key && subaccount_ == subaccount;
+  if (!same_account) {
+    kept_.clear();
+    user_xpub_ = keys.user_xpub;
+    service_xpub_ = keys.service_xpub;
+    blinding_key_ = keys.master_blinding_key;
+    subaccount_ = subaccount;
+  }
+  const std::size_t end = static_cast<std::size_t>(top->pointer) + 1;
+  if (kept_.size() < end) kept_.reserve(end);
+  for (auto q = static_cast<std::uint32_t>(kept_.size()); q <= top->pointer; ++q) {
     auto a = derive_account_address(keys, q);
     if (!a) return std::unexpected(a.error());
-    out.push_back(AmpAddress{user_path(subaccount, q), std::move(a->address), keys.service_xpub,
-                             std::move(a->witness_script), q, top->branch});
+    kept_.push_back(AmpAddress{user_path(subaccount, q), std::move(a->address), keys.service_xpub,
+                               std::move(a->witness_script), q, top->branch});
   }
   // The listed addresses must be the ones derived here.
   for (const auto& p : list) {
-    if (out[p.pointer].witness_script != p.script) {
+    if (kept_[p.pointer].witness_script != p.script) {
       return std::unexpected(AmpError::protocol("backend address does not match the derived one"));
     }
   }
+  std::vector<AmpAddress> out(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(end));
+  for (auto& a : out) a.branch = top->branch;
   return out;
+}
+
+std::size_t AmpAddressCache::kept() const {
+  std::lock_guard lock(mutex_);
+  return kept_.size();
+}
+
+std::expected<std::vector<AmpAddress>, AmpError> derive_previous_addresses(
+    const AccountKeys& keys, std::uint32_t subaccount, const std::vector<models::PreviousAddress>& list) {
+  AmpAddressCache once;
+  return once.addresses(keys, subaccount, list);
 }
 
 std::optional<UnblindedUtxo> unblind_utxo(const AccountKeys& keys, const models::Utxo& u) {
@@ -1130,6 +1235,7 @@ void amp_connect(brevisto_common::ws::Runtime& runtime, AmpLogin login, AmpEvent
   auto strand = boost::asio::make_strand(runtime.impl().io);
   auto conn = std::make_shared<Connection>(strand, wsd::runtime_link(runtime), std::move(login), std::move(events),
                                            std::move(proxy), std::move(options), std::move(done));
+  conn->stoppable_by_runtime();
   wsd::register_task(runtime, conn->handle_state());
   wsd::runtime_link(runtime)->post(strand, [conn, timeout] { conn->start(timeout); });
 }

@@ -186,15 +186,41 @@ struct AmpListBounds {
   std::size_t page_endpoints = 250'000;
 };
 
+// The account's addresses as derived so far, kept across the connections of
+// one account: a list reply derives only the pointers past the ones kept
+// (the first list of a large account is the one long derivation). Another
+// account's keys start it again. Thread-safe.
+class AmpAddressCache {
+ public:
+  // What derive_previous_addresses gives for `list`.
+  std::expected<std::vector<AmpAddress>, AmpError> addresses(const AccountKeys& keys, std::uint32_t subaccount,
+                                                             const std::vector<models::PreviousAddress>& list);
+  // How many pointers are kept.
+  std::size_t kept() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<elements::ExtendedKey> user_xpub_;
+  std::optional<elements::ExtendedKey> service_xpub_;
+  elements::MasterBlindingKey blinding_key_{};
+  std::uint32_t subaccount_ = 0;
+  std::vector<AmpAddress> kept_;
+};
+
 struct AmpConnectOptions {
   AmpBackendProfile profile;
   // Timers run on this clock; the machine's clock when empty.
   std::shared_ptr<brevisto_common::ws::Clock> clock;
   AmpListBounds bounds{};
   // Runs work too long for the connection's strand (the previous
-  // addresses' derivation), which answers its command's reply itself; a
-  // thread of its own when empty.
+  // addresses' derivation, the unblinding of a large outputs list), which
+  // reports back by itself; a thread of its own when empty.
   std::function<void(std::function<void()>)> run_aside;
+  // The account's kept addresses (a session passes the same one to each of
+  // its connections); one of the connection's own when empty.
+  std::shared_ptr<AmpAddressCache> addresses;
+  // An outputs list longer than this is unblinded aside.
+  std::size_t unblind_inline = 500;
 };
 
 using AmpConnectDone = std::function<void(std::expected<AmpHandle, AmpError>)>;

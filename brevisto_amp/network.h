@@ -5,6 +5,7 @@
 // a setting; its defaults are the build's configuration.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ struct AmpBackendProfile {
   std::string user_not_found_uri;
   // A PEM certificate trusted besides the system's roots (test backends).
   std::string extra_ca_pem;
+  // How long a connect step may take before it is abandoned ("connection
+  // timeout").
+  std::chrono::milliseconds connect_timeout{std::chrono::seconds(30)};
 };
 
 AmpBackendProfile default_backend_profile(AmpNetwork network);

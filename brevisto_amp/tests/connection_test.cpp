@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -685,6 +687,198 @@ TEST(AmpConnect, NoEndpointEndsByTheTimeOut) {
   EXPECT_EQ(future.wait_for(0s), std::future_status::timeout);
   manual->advance(1s);
   EXPECT_EQ(future.get().error().text(), "protocol error: connection timeout");
+}
+
+
+// The account's address list is derived once and kept: a later list derives
+// only the pointers past the kept ones, every listed address is still
+// checked against the kept one, and another account's keys start anew.
+TEST_F(AmpConnectionTest, TheAddressListIsKeptAndGrowsWithNewPointers) {
+  auto cache = std::make_shared<AmpAddressCache>();
+  std::atomic<int> derivations{0};
+  run_aside_ = [&](std::function<void()> work) {
+    ++derivations;
+    work();
+  };
+  auto h = amp_connect_wait(runtime_, AmpLogin{signer_}, events_.sink(), std::nullopt, 20s,
+                            AmpConnectOptions{backend_->profile(), clock_, bounds_, run_aside_, cache});
+  ASSERT_TRUE(h) << h.error().text();
+  auto list = [&] {
+    return amp_call<std::vector<AmpAddress>>(*h, "prev", [](auto r) { return Command{Command::PreviousAddresses{r}}; });
+  };
+  auto first = list();
+  ASSERT_TRUE(first) << first.error().text();
+  EXPECT_EQ(first->size(), 21u);  // the login's 20 uploaded ones, pointers 0 to 20
+  EXPECT_EQ(cache->kept(), 21u);
+  const auto a = new_address(*h);
+  auto second = list();
+  ASSERT_TRUE(second) << second.error().text();
+  ASSERT_EQ(second->size(), 22u);
+  EXPECT_EQ((*second)[21].address, a.address);
+  EXPECT_EQ((*second)[5].address, (*first)[5].address);
+  EXPECT_EQ(cache->kept(), 22u);
+
+  // A later connection of the account finds the list kept.
+  auto again = amp_connect_wait(runtime_, AmpLogin{signer_}, events_.sink(), std::nullopt, 20s,
+                                AmpConnectOptions{backend_->profile(), clock_, bounds_, run_aside_, cache});
+  ASSERT_TRUE(again) << again.error().text();
+  auto third = amp_call<std::vector<AmpAddress>>(*again, "prev", [](auto r) { return Command{Command::PreviousAddresses{r}}; });
+  ASSERT_TRUE(third) << third.error().text();
+  EXPECT_EQ(third->size(), 22u);
+  EXPECT_EQ(cache->kept(), 22u);
+
+  // A kept pointer listed with another script is refused all the same.
+  std::vector<models::PreviousAddress> forged(1);
+  forged[0].pointer = 3;
+  forged[0].branch = 1;
+  forged[0].script = derive_account_address(keys(), 4)->witness_script;
+  auto refused = cache->addresses(keys(), 1, forged);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().text(), "protocol error: backend address does not match the derived one");
+
+  // Another account's keys: its own addresses, not the kept ones.
+  auto other_signer = std::make_shared<SwSigner>(*SwSigner::create(
+      "legal winner thank year wave sausage worth useful legal winner thank yellow", AmpNetwork::LiquidTestnet));
+  AccountKeys other{*user_branch_xpub(*other_signer, 1), backend_->service_xpub(), *other_signer->master_blinding_key(),
+                    AmpNetwork::LiquidTestnet};
+  std::vector<models::PreviousAddress> other_list(1);
+  other_list[0].pointer = 1;
+  other_list[0].branch = 1;
+  other_list[0].script = derive_account_address(other, 1)->witness_script;
+  auto theirs = cache->addresses(other, 1, other_list);
+  ASSERT_TRUE(theirs) << theirs.error().text();
+  ASSERT_EQ(theirs->size(), 2u);
+  EXPECT_EQ((*theirs)[1].address, derive_account_address(other, 1)->address);
+  EXPECT_EQ(cache->kept(), 2u);
+  EXPECT_GE(derivations.load(), 3);
+}
+
+// An outputs list past the inline size is unblinded aside; the connection
+// serves meanwhile, and a list that finishes after a newer one never
+// replaces it.
+TEST_F(AmpConnectionTest, ALargeOutputsListIsUnblindedAsideAndTheNewestStands) {
+  std::mutex held_mutex;
+  std::vector<std::function<void()>> held;
+  run_aside_ = [&](std::function<void()> work) {
+    std::lock_guard lock(held_mutex);
+    held.push_back(std::move(work));
+  };
+  auto held_count = [&] {
+    std::lock_guard lock(held_mutex);
+    return held.size();
+  };
+  AmpConnectOptions options{backend_->profile(), clock_, bounds_, run_aside_};
+  options.unblind_inline = 0;
+  auto h = amp_connect_wait(runtime_, AmpLogin{signer_}, events_.sink(), std::nullopt, 20s, options);
+  ASSERT_TRUE(h) << h.error().text();
+  // The first list, empty, needs no unblinding.
+  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::BalancesChanged>() == 1; }));
+
+  const auto derived = *derive_account_address(keys(), 20);
+  BackendUtxo plain{{}, 0, 20, 7, {}};
+  plain.output.asset = elements::ConfidentialAsset::from_id(asset_a());
+  plain.output.value = elements::ConfidentialValue::from_amount(1000);
+  plain.output.script_pubkey = derived.script_pubkey;
+  plain.txid.fill(1);
+  backend_->add_utxo(plain);  // the second list: one output
+  ASSERT_TRUE(eventually([&] { return held_count() == 1; }));
+  plain.txid.fill(2);
+  backend_->add_utxo(plain);  // the third: two
+  ASSERT_TRUE(eventually([&] { return held_count() == 2; }));
+  auto utxos = [&] {
+    return amp_call<std::vector<UnblindedUtxo>>(*h, "utxos", [](auto r) { return Command{Command::UnspentOutputs{r}}; });
+  };
+  // Nothing unblinded yet, and the connection answers.
+  ASSERT_TRUE(utxos());
+  EXPECT_TRUE(utxos()->empty());
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(held_mutex);
+    work = std::move(held);
+    held.clear();
+  }
+  work[1]();  // the newest first
+  ASSERT_TRUE(eventually([&] { return utxos() && utxos()->size() == 2; }));
+  work[0]();
+  auto later = amp_call<std::uint32_t>(*h, "height", [](auto r) { return Command{Command::BlockHeight{r}}; });
+  ASSERT_TRUE(later);  // the older list came back before this answer
+  EXPECT_EQ(utxos()->size(), 2u);
+  EXPECT_EQ(events_.count<AmpEvent::BalancesChanged>(), 2u);
+  EXPECT_EQ(events_.last<AmpEvent::BalancesChanged>()->balances.at(asset_a()), 2000u);
+}
+
+// A connect step that its runtime's end stops while it waits on the
+// backend ends on that runtime: its done is told "connection stopped" at
+// once, and its step timer, still due on the machine's clock when the
+// runtime is gone, finds nothing left of it. The process goes on through
+// the timer's whole period and connects again.
+TEST(AmpConnectStop, AStepStoppedByItsRuntimesEndLeavesNothingBehind) {
+  // Longer than the runtime's end waits for its tasks, so that the timer
+  // comes due after the runtime is gone.
+  constexpr auto kStep = 2500ms;
+  enum class Hold { Transport, Registration };
+  for (Hold hold : {Hold::Transport, Hold::Registration}) {
+    SCOPED_TRACE(hold == Hold::Transport ? "transport held" : "registration held");
+    AmpBackend backend(false, AmpNetwork::LiquidTestnet);
+    auto signer = std::make_shared<SwSigner>(*SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet));
+    if (hold == Hold::Transport) {
+      backend.server().set_accept_mode(brevisto_testing::ws::AcceptMode::HoldTcp);
+    } else {
+      backend.fail_always("com.greenaddress.login.register", Fault::Stall);
+    }
+    Events events;
+    auto runtime = std::make_unique<brevisto_common::ws::Runtime>(1);
+    auto [reply, result] = make_reply<AmpHandle>();
+    amp_connect(*runtime, AmpLogin{signer}, events.sink(), std::nullopt, kStep, AmpConnectOptions{backend.profile()},
+                [reply](std::expected<AmpHandle, AmpError> r) { reply(std::move(r)); });
+    if (hold == Hold::Transport) {
+      ASSERT_TRUE(backend.server().wait_tcp(1));
+    } else {
+      ASSERT_TRUE(backend.wait_calls("com.greenaddress.login.register", 1));
+    }
+    const auto stopping = std::chrono::steady_clock::now();
+    runtime.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1500ms);
+    ASSERT_EQ(result.wait_for(0s), std::future_status::ready);
+    auto stopped = result.get();
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().text(), "protocol error: connection stopped");
+    // The machine's clock reaches the step's deadline with the runtime gone.
+    std::this_thread::sleep_for(kStep + 500ms);
+    EXPECT_TRUE(events.all().empty());
+
+    backend.server().set_accept_mode(brevisto_testing::ws::AcceptMode::Accept);
+    backend.fail_always("com.greenaddress.login.register", Fault::None);
+    brevisto_common::ws::Runtime next(1);
+    auto h = amp_connect_wait(next, AmpLogin{signer}, events.sink(), std::nullopt, 20s,
+                              AmpConnectOptions{backend.profile()});
+    ASSERT_TRUE(h) << h.error().text();
+  }
+}
+
+// A running connection whose runtime ends ends on it too: the request it
+// waits for hears "connection closed", and Disconnected is its last event.
+TEST(AmpConnectStop, ARunningConnectionEndsWithItsRuntime) {
+  AmpBackend backend(false, AmpNetwork::LiquidTestnet);
+  auto signer = std::make_shared<SwSigner>(*SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet));
+  Events events;
+  auto runtime = std::make_unique<brevisto_common::ws::Runtime>(1);
+  auto h = amp_connect_wait(*runtime, AmpLogin{signer}, events.sink(), std::nullopt, 20s,
+                            AmpConnectOptions{backend.profile()});
+  ASSERT_TRUE(h) << h.error().text();
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.upload_authorized_assets_confidential_address", 1));
+  backend.fail_always("com.greenaddress.vault.fund", Fault::Stall);
+  auto [reply, answer] = make_reply<AmpAddress>();
+  ASSERT_TRUE(h->send(Command{Command::NewAddress{reply}}));
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.vault.fund", 21));
+  runtime.reset();
+  ASSERT_EQ(answer.wait_for(0s), std::future_status::ready);
+  EXPECT_EQ(answer.get().error().text(), "protocol error: connection closed");
+  const auto all = events.all();
+  ASSERT_FALSE(all.empty());
+  EXPECT_TRUE(std::holds_alternative<AmpEvent::Disconnected>(all.back().value));
+  EXPECT_EQ(events.count<AmpEvent::Disconnected>(), 1u);
+  EXPECT_FALSE(h->send(Command{Command::BlockHeight{[](auto) {}}}));
 }
 
 }  // namespace

@@ -1157,6 +1157,15 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAPhraseIsTriedAgain) {
   w.send_ui(recv);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kShowMessage).empty(); })) << logs.dump();
   EXPECT_EQ(w.posts_of(From::kShowMessage)[0].show_message().text(), "the AMP wallet is disconnected");
+  // The lists that leave the account out say why: the registration's error.
+  To all;
+  all.mutable_load_transactions();
+  w.send_ui(all);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadTransactions).empty(); })) << logs.dump();
+  const auto listed = w.posts_of(From::kLoadTransactions).back().load_transactions();
+  EXPECT_EQ(listed.missing_account().account(), brevisto::proto::AMP_);
+  EXPECT_EQ(listed.missing_account().reason(), refused.substr(std::string_view("AMP registration failed: ").size()))
+      << listed.DebugString();
   ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) >= 2; })) << logs.dump();
   EXPECT_FALSE(w.store->stored().reg_info);
   EXPECT_FALSE(backend.registered());
@@ -1241,6 +1250,137 @@ TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogout).empty(); }, 20s)) << logs.dump();
   EXPECT_EQ(logs.count_containing(timed_out), 1u) << logs.dump();
   w.stop();
+}
+
+// A stop that comes while an AMP connection waits on the backend (a new
+// proxy or a logout during a registration attempt, a held retry, the
+// session's own reconnect at a logout) ends that connection on its own
+// runtime, off the worker thread: the worker answers at once and goes on
+// answering through the whole connect period on the machine's clock and
+// after it. The attempt that a new proxy makes starts once the stopped one
+// has ended: the backend never sees the two at once.
+TEST(WorkerAmp, AStoppedAmpConnectionEndsOnItsRuntimeAndTheWorkerGoesOn) {
+  // Longer than a runtime's end waits for its tasks, so that the step's
+  // timer comes due after the stopped runtime is gone.
+  constexpr auto kStep = 2500ms;
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  enum class Stop { ProxyOn, Logout, HeldRetryThenProxyOn, SessionReconnectThenLogout };
+  const std::pair<Stop, const char*> cases[] = {
+      {Stop::ProxyOn, "proxy on during a registration"},
+      {Stop::Logout, "logout during a registration"},
+      {Stop::HeldRetryThenProxyOn, "proxy on during a held retry"},
+      {Stop::SessionReconnectThenLogout, "logout during the session's reconnect"},
+  };
+  for (const auto& [stop, name] : cases) {
+    SCOPED_TRACE(name);
+    CaptureLogger logs;
+    auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+    ASSERT_TRUE(chain);
+    brevisto_testing::electrum::Server electrum(std::move(*chain));
+    AmpBackend backend;
+    backend.set_connect_timeout(kStep);
+    ProfileOverride override_profile(backend.profile());
+    brevisto_testing::electrum::Socks5Relay relay;
+    const std::string register_call = "com.greenaddress.login.register";
+    using brevisto_testing::amp::Fault;
+    if (stop == Stop::HeldRetryThenProxyOn) {
+      backend.fail_always(register_call, Fault::ErrorWithArgs);
+    } else if (stop != Stop::SessionReconnectThenLogout) {
+      backend.fail_always(register_call, Fault::Stall);
+    }
+    WorkerHarness w;
+    start_and_login(w, electrum.port(), mnemonic);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+    if (stop == Stop::HeldRetryThenProxyOn) {
+      ASSERT_TRUE(eventually([&] { return logs.count_containing("AMP registration failed") == 1; })) << logs.dump();
+      backend.fail_always(register_call, Fault::Stall);
+      ASSERT_TRUE(backend.wait_calls(register_call, 2)) << logs.dump();
+    } else if (stop == Stop::SessionReconnectThenLogout) {
+      ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+      ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.get_all_unspent_outputs", 1)) << logs.dump();
+      backend.server().set_accept_mode(brevisto_testing::ws::AcceptMode::HoldTcp);
+      const auto accepted = backend.server().tcp_accepted();
+      backend.server().drop();
+      ASSERT_TRUE(backend.server().wait_tcp(accepted + 1)) << logs.dump();
+    } else {
+      ASSERT_TRUE(backend.wait_calls(register_call, 1)) << logs.dump();
+    }
+
+    // The stop, then a request right behind it: answered at once (well
+    // before the bounded wait of a runtime's end that a stop on the worker
+    // thread used to sit through).
+    constexpr auto kPrompt = 1500ms;
+    To request;
+    if (stop == Stop::ProxyOn || stop == Stop::HeldRetryThenProxyOn) {
+      request.mutable_proxy_settings()->mutable_proxy()->set_host("127.0.0.1");
+      request.mutable_proxy_settings()->mutable_proxy()->set_port(relay.port());
+    } else {
+      request.mutable_logout();
+    }
+    std::size_t answered = 0;
+    auto answers = [&] {
+      To marker;
+      marker.mutable_blinded_values()->set_txid(std::string(64, '9'));
+      const auto sent = std::chrono::steady_clock::now();
+      w.send_ui(marker);
+      ++answered;
+      const bool ok = eventually([&] { return w.posts_of(From::kBlindedValues).size() == answered; });
+      return ok ? std::chrono::steady_clock::now() - sent : std::chrono::steady_clock::duration::max();
+    };
+    const auto stopped_at = std::chrono::steady_clock::now();
+    w.send_ui(request);
+    EXPECT_LT(answers(), kPrompt) << logs.dump();
+    // The backend answers the next attempt.
+    backend.fail_always(register_call, Fault::None);
+    // Through the stopped step's whole period and past it, the worker answers.
+    std::size_t most_open = 0;
+    while (std::chrono::steady_clock::now() < stopped_at + kStep + 1s) {
+      most_open = std::max(most_open, backend.server().open_connections());
+      EXPECT_LT(answers(), kPrompt) << logs.dump();
+      std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_LE(most_open, 1u);
+    EXPECT_EQ(logs.count_containing("panic"), 0u) << logs.dump();
+
+    if (stop == Stop::ProxyOn || stop == Stop::HeldRetryThenProxyOn) {
+      // The new attempt goes through the proxy and registers once the backend lets it.
+      EXPECT_TRUE(eventually([&] { return !relay.requests().empty(); })) << logs.dump();
+      ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); }, 30s)) << logs.dump();
+      EXPECT_TRUE(backend.registered());
+    } else {
+      EXPECT_EQ(w.posts_of(From::kLogout).size(), 1u);
+    }
+    w.stop();
+  }
+}
+
+// A Jade wallet's registration whose login waits for the user on the
+// device (the challenge's signature) does not hold up a logout: the worker
+// answers at once, and the attempt ends on its own thread once the device
+// has answered.
+TEST(WorkerAmp, ALogoutDuringAJadeRegistrationWaitsNotForTheDevice) {
+  JadeAmpWallet rig;
+  auto& [logs, wallet, electrum, backend, override_profile, pin, jade, w] = rig;
+  jade.hold("sign_message");
+  rig.start(w);
+  w.send_ui(rig.login());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return jade.waiting(); })) << logs.dump();
+  constexpr auto kPrompt = 1500ms;
+  To logout;
+  logout.mutable_logout();
+  const auto sent = std::chrono::steady_clock::now();
+  w.send_ui(logout);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogout).empty(); })) << logs.dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, kPrompt) << logs.dump();
+  To marker;
+  marker.mutable_blinded_values()->set_txid(std::string(64, '9'));
+  w.send_ui(marker);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kBlindedValues).empty(); })) << logs.dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, kPrompt) << logs.dump();
+  jade.release();
+  w.stop();
+  EXPECT_FALSE(backend.registered());
 }
 
 // After the machine slept the worker checks the AMP connection beside the
@@ -1667,6 +1807,38 @@ TEST(AmpSessionRestart, TheNewSessionTakesTheNewProxy) {
   ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 3 && session->connected(); }));
   EXPECT_EQ(relayed(), 1);
   EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
+  session.reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A session whose history sync waits for a page the backend holds is
+// replaced at once on a new proxy: the sync hears "channel closed" and the
+// new session connects, with nothing waiting for the page's deadline.
+TEST(AmpSessionRestart, AHeldHistorySyncDoesNotHoldUpARestart) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_held_sync";
+  std::filesystem::remove_all(dir);
+  const std::string page = "com.greenaddress.txs.get_list_v3";
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  SessionEvents events;
+  auto started = AmpSession::start(session_params(backend, dir, clock), events.sink());
+  ASSERT_TRUE(started);
+  std::shared_ptr<AmpSession> session = *started;
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return session->connected(); }));
+  backend.fail_always(page, brevisto_testing::amp::Fault::Stall);
+  auto load = std::async(std::launch::async, [session] { return session->transactions(std::nullopt); });
+  ASSERT_TRUE(backend.wait_calls(page, 1));
+  const auto stopping = std::chrono::steady_clock::now();
+  session = AmpSession::restart(std::move(session), std::nullopt, true);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+  ASSERT_EQ(load.wait_for(2s), std::future_status::ready);
+  auto loaded = load.get();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error(), "channel closed");
+  backend.fail_always(page, brevisto_testing::amp::Fault::None);
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return session->connected(); }));
   session.reset();
   std::filesystem::remove_all(dir);
 }

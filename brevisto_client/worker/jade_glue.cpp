@@ -177,7 +177,7 @@ std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const b
   brevisto_common::ws::Runtime runtime(1);
   const auto stopped = [] { return std::unexpected(std::string(kRegistrationStopped)); };
   StoppableReply<amp::AmpHandle> connected;
-  amp::amp_connect(runtime, amp::AmpLogin{std::move(signer)}, [](amp::AmpEvent) {}, proxy, std::chrono::seconds(30),
+  amp::amp_connect(runtime, amp::AmpLogin{std::move(signer)}, [](amp::AmpEvent) {}, proxy, profile.connect_timeout,
                    amp::AmpConnectOptions{profile, std::move(clock)}, connected.reply());
   auto handle = connected.wait(stop);
   if (!handle) return stopped();

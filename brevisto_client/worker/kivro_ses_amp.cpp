@@ -27,7 +27,6 @@ namespace amp = brevisto_amp;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kKivroSesAmpTarget = "brevisto_client::kivro_ses_amp";
-constexpr auto kKivroSesAmpConnectTimeout = 30s;
 constexpr std::string_view kDisconnected = kAmpDisconnected;
 constexpr std::string_view kChannelClosed = "channel closed";
 // A backend that keeps saying "more" without moving on is not followed forever.
@@ -337,7 +336,13 @@ class SessionTask {
     if (notify_) notify_(std::move(event));
   }
 
-  amp::AmpConnectOptions options() const { return amp::AmpConnectOptions{params_.profile, params_.clock}; }
+  amp::AmpConnectOptions options() const {
+    amp::AmpConnectOptions o;
+    o.profile = params_.profile;
+    o.clock = params_.clock;
+    o.addresses = addresses_;
+    return o;
+  }
 
   amp::AmpLogin login() const {
     if (params_.watch_only) return amp::AmpLogin{*params_.watch_only};
@@ -374,7 +379,7 @@ class SessionTask {
     timer_ = 0;
     auto gate = std::make_shared<AttemptGate>(inbox_);
     amp::amp_connect(
-        *runtime_, login(), [gate](amp::AmpEvent e) { gate->event(std::move(e)); }, params_.proxy, kKivroSesAmpConnectTimeout,
+        *runtime_, login(), [gate](amp::AmpEvent e) { gate->event(std::move(e)); }, params_.proxy, params_.profile.connect_timeout,
         options(), [gate](std::expected<amp::AmpHandle, amp::AmpError> r) { gate->done(std::move(r)); });
   }
 
@@ -385,6 +390,13 @@ class SessionTask {
       retry_.reset();
       connection_ = std::move(*r.result);
       publish();
+      // The account's address list is derived now, aside, and kept: a
+      // payment, an order or a quote that needs it later does not wait for
+      // the derivation.
+      (void)connection_->send(
+          amp::Command{amp::Command::PreviousAddresses{[](std::expected<std::vector<amp::AmpAddress>, amp::AmpError> a) {
+            if (!a) base::log::debug(kKivroSesAmpTarget, "AMP address list not derived: {}", a.error().text());
+          }}});
       return;
     }
     const bool fatal = is_fatal(r.result.error());
@@ -437,6 +449,52 @@ class SessionTask {
         base::log::debug(kKivroSesAmpTarget, "AMP connection check failed: {}", r.error().text());
       }
     }}});
+  }
+
+  // An answer the task waits for: from the connection, or the session's
+  // end (its request channel closed), whichever comes first, so that a
+  // logout or a new proxy never waits on the backend.
+  template <class T>
+  struct Awaited {
+    std::shared_ptr<AmpSessionInbox> inbox;
+    std::optional<std::expected<T, amp::AmpError>> value;  // under inbox->mutex
+    void set(std::expected<T, amp::AmpError> v) {
+      {
+        std::lock_guard lock(inbox->mutex);
+        if (value) return;
+        value = std::move(v);
+      }
+      inbox->ready.notify_all();
+    }
+  };
+  // The reply that answers `awaited`; dropped unanswered it gives RecvError.
+  template <class T>
+  static std::function<void(std::expected<T, amp::AmpError>)> answer_to(std::shared_ptr<Awaited<T>> awaited) {
+    struct Guard {
+      explicit Guard(std::shared_ptr<Awaited<T>> a) : awaited(std::move(a)) {}
+      Guard(const Guard&) = delete;
+      Guard& operator=(const Guard&) = delete;
+      ~Guard() { awaited->set(std::unexpected(amp::AmpError::of(amp::AmpError::Kind::RecvError))); }
+      std::shared_ptr<Awaited<T>> awaited;
+    };
+    auto guard = std::make_shared<Guard>(std::move(awaited));
+    return [guard](std::expected<T, amp::AmpError> v) { guard->awaited->set(std::move(v)); };
+  }
+  template <class T>
+  std::expected<T, std::string> await(const std::shared_ptr<Awaited<T>>& awaited) {
+    std::unique_lock lock(inbox_->mutex);
+    inbox_->ready.wait(lock, [&] { return awaited->value.has_value() || inbox_->requests_closed; });
+    if (!awaited->value) return std::unexpected(std::string(kChannelClosed));
+    return text_error(std::move(*awaited->value));
+  }
+  // A command on `h` built around its reply, and its answer.
+  template <class T, class Make>
+  std::expected<T, std::string> ask(const amp::AmpHandle& h, std::string_view what, Make make) {
+    auto awaited = std::make_shared<Awaited<T>>(Awaited<T>{inbox_, std::nullopt});
+    if (!h.send(make(answer_to<T>(awaited)))) {
+      return std::unexpected(amp::AmpError::make(amp::AmpError::Kind::SendError, std::string(what)).text());
+    }
+    return await(awaited);
   }
 
   void serve(AmpSessionRequest request) {
@@ -492,9 +550,11 @@ class SessionTask {
     if (connection_ && !connection_->full() && params_.jade_signer) {
       base::log::debug(kKivroSesAmpTarget, "start full jade session");
       auto sink = [inbox = inbox_](amp::AmpEvent e) { deliver_event(*inbox, std::move(e)); };
-      auto full = amp::amp_connect_wait(*runtime_, amp::AmpLogin{params_.jade_signer}, std::move(sink), params_.proxy,
-                                        kKivroSesAmpConnectTimeout, options());
-      if (!full) return r.reply(std::unexpected(full.error().text()));
+      auto awaited = std::make_shared<Awaited<amp::AmpHandle>>(Awaited<amp::AmpHandle>{inbox_, std::nullopt});
+      amp::amp_connect(*runtime_, amp::AmpLogin{params_.jade_signer}, std::move(sink), params_.proxy,
+                       params_.profile.connect_timeout, options(), answer_to<amp::AmpHandle>(awaited));
+      auto full = await(awaited);
+      if (!full) return r.reply(std::unexpected(full.error()));
       // The watch-only connection ends with its last handle; its
       // Disconnected, taken after this signature, ends the full one too and
       // brings the watch-only login back.
@@ -503,9 +563,9 @@ class SessionTask {
       publish();
     }
     if (!connection_) return r.reply(std::unexpected(std::string(kDisconnected)));
-    r.reply(text_error(amp::amp_call<elements::Transaction>(*connection_, "sign tx", [&](auto reply) {
+    r.reply(ask<elements::Transaction>(*connection_, "sign tx", [&](auto reply) {
       return amp::Command{amp::Command::SignTx{std::move(r.tx), std::move(r.blinding_nonces), std::move(reply), false}};
-    })));
+    }));
   }
 
   void serve(AmpSessionRequest::SetAppActive r) {
@@ -519,16 +579,16 @@ class SessionTask {
   std::expected<AmpTransactions, std::string> sync_transactions(const TxFilter& filter) {
     if (!connection_) return std::unexpected(std::string(kDisconnected));
     const amp::AmpHandle h = *connection_;
-    auto height = text_error(amp::amp_call<std::uint32_t>(h, "block height", [](auto r) {
+    auto height = ask<std::uint32_t>(h, "block height", [](auto r) {
       return amp::Command{amp::Command::BlockHeight{r}};
-    }));
+    });
     if (!height) return std::unexpected(height.error());
     for (int page = 0;; ++page) {
       if (page == kMaxPages) return std::unexpected(std::string("too many transaction pages"));
       const auto since = amp_cache_restart_point(cache_->data);
-      auto txs = text_error(amp::amp_call<amp::models::Transactions>(h, "transaction page", [since](auto r) {
+      auto txs = ask<amp::models::Transactions>(h, "transaction page", [since](auto r) {
         return amp::Command{amp::Command::TransactionPage{since, r}};
-      }));
+      });
       if (!txs) return std::unexpected(txs.error());
       std::vector<Transaction> converted;
       converted.reserve(txs->list.size());
@@ -555,8 +615,8 @@ class SessionTask {
   }
 
   // The whole state goes: the connection loop ends normally (waited for,
-  // briefly), a connect attempt still running is abandoned with the
-  // runtime, and nothing more is queued or reported.
+  // briefly), a connect attempt still running is stopped on its strand by
+  // the runtime's end, and nothing more is queued or reported.
   void finish() {
     if (timer_ != 0) clock_->cancel(timer_);
     std::optional<std::uint64_t> ending;
@@ -598,6 +658,8 @@ class SessionTask {
   std::shared_ptr<AmpSessionStatus> status_;
   std::shared_ptr<brevisto_common::ws::Clock> clock_;
   std::unique_ptr<brevisto_common::ws::Runtime> runtime_;
+  // The account's addresses, kept across its connections.
+  std::shared_ptr<amp::AmpAddressCache> addresses_ = std::make_shared<amp::AmpAddressCache>();
   std::optional<AmpTxCache> cache_;
   std::optional<amp::AmpHandle> connection_;
   std::optional<std::uint32_t> subaccount_;

@@ -41,6 +41,7 @@ class WalletSession;
 struct WalletState;
 struct MarketState;
 struct WalletConnectSlot;
+struct AmpRegistrationRun;
 
 using Account = brevisto::proto::Account;
 
@@ -375,6 +376,9 @@ struct WorkerData {
   WorkerSender worker_sender;
   // The job threads started for this worker; it waits for them as it ends.
   std::shared_ptr<JobThreads> job_threads = std::make_shared<JobThreads>();
+  // The AMP registration attempt whose helper thread still runs, if any
+  // (worker/wallet_glue.h): one at a time, for any wallet.
+  std::shared_ptr<AmpRegistrationRun> amp_attempt;
 
   Settings settings;
   std::shared_ptr<SettingsStore> settings_store;

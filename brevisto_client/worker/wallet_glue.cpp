@@ -1,8 +1,10 @@
 #include "brevisto_client/worker/wallet_glue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -351,7 +353,9 @@ std::optional<brevisto::proto::MissingAccount> amp_missing(WorkerData& data) {
   if (brevisto_amp::amp_endpoint(amp_backend_profile(data.env), data.proxy).empty()) return std::nullopt;
   brevisto::proto::MissingAccount missing;
   missing.set_account(brevisto::proto::AMP_);
-  missing.set_reason(std::string(kAmpDisconnected));
+  // While the account is not registered yet, the last attempt's error says why.
+  const bool failed = !amp_session_of(data) && state->amp_registration && state->amp_registration->last_error;
+  missing.set_reason(failed ? *state->amp_registration->last_error : std::string(kAmpDisconnected));
   return missing;
 }
 
@@ -458,47 +462,80 @@ void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bou
   if (!wallet || wallet.get() != state_of(data) || !wallet->amp_registration) return;
   auto& pending = *wallet->amp_registration;
   // An attempt that a newer one replaced (on a new proxy) failed before it
-  // heard so: the newer one goes on. Its success still counts.
+  // heard so, or because it was stopped: the newer one goes on. Its success
+  // still counts.
   if (attempt != pending.attempts && !result) return;
   pending.running = false;
+  pending.waiting = false;
   if (!result) {
     log::error(kWalletGlueTarget, "AMP registration failed: {}", result.error());
+    pending.last_error = result.error();
     schedule_amp_registration(data, pending);
     return;
   }
   log::info(kWalletGlueTarget, "AMP registration succeed");
   data.settings.reg_info = *result;
   save_settings(data);
-  // The attempt's thread has ended: it posted this result.
   auto registered = std::move(pending.registered);
   wallet->amp_registration.reset();
   if (registered) registered(data, *result, wallet);
 }
 
-}  // namespace
+void launch_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet);
 
-namespace {
+// The loaded wallet's attempt that waited for an earlier one to stop.
+void launch_waiting_amp_registration(WorkerData& data) {
+  WalletState* wallet = state_of(data);
+  if (!wallet || !wallet->amp_registration || !wallet->amp_registration->waiting || data.amp_attempt) return;
+  launch_amp_registration(data, data.wallet_data->state);
+}
 
-// One attempt of `wallet`'s pending registration on its helper thread; the
-// result comes back through the worker channel. The thread is joined when
-// the wallet goes, which asks it to stop first: nothing waits on the
-// backend then.
+// Starts the attempt numbered last on its helper thread, through the proxy
+// in force now. The thread ends the attempt's runtime itself and reports
+// its end (with its result) through the worker channel; the worker waits
+// for it only as it exits.
+void launch_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet) {
+  auto& pending = *wallet->amp_registration;
+  static std::atomic<std::uint64_t> serials{0};
+  auto run = std::make_shared<AmpRegistrationRun>();
+  run->serial = ++serials;
+  data.amp_attempt = run;
+  pending.waiting = false;
+  pending.proxy = data.proxy;
+  pending.stop = {};
+  pending.stop.source = run->stop;
+  std::weak_ptr<WalletState> bound = wallet;
+  try {
+    std::thread([ticket = data.job_threads->enter(), bound, sender = data.worker_sender, attempt = pending.attempt,
+                 proxy = data.proxy, number = pending.attempts, serial = run->serial,
+                 stop = run->stop.get_token()]() mutable {
+      auto result = attempt(proxy, stop);
+      (void)sender.send(HelperJob{[bound, number, serial, result = std::move(result)](WorkerData& d) mutable {
+        if (d.amp_attempt && d.amp_attempt->serial == serial) d.amp_attempt.reset();
+        on_amp_registration(d, bound, number, std::move(result));
+        launch_waiting_amp_registration(d);
+      }});
+    }).detach();
+  } catch (const std::system_error&) {
+    base::panic("must not fail");
+  }
+}
+
+// A new attempt of `wallet`'s pending registration. One still under way
+// (of this wallet or an earlier one) is asked to stop first, and the new
+// one starts once it has ended: the worker never waits for it.
 void run_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet) {
   auto& pending = *wallet->amp_registration;
   pending.running = true;
   pending.proxy = data.proxy;
-  const std::uint64_t number = ++pending.attempts;
-  std::weak_ptr<WalletState> bound = wallet;
-  // An attempt still under way is asked to stop and joined first (its
-  // waits end at once).
-  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt, proxy = data.proxy,
-                                 number](std::stop_token stop) {
-    auto result = attempt(proxy, stop);
-    if (stop.stop_requested()) return;
-    (void)sender.send(HelperJob{[bound, number, result = std::move(result)](WorkerData& d) mutable {
-      on_amp_registration(d, bound, number, std::move(result));
-    }});
-  });
+  ++pending.attempts;
+  if (data.amp_attempt) {
+    log::debug(kWalletGlueTarget, "AMP registration waits for the attempt under way to stop");
+    data.amp_attempt->stop.request_stop();
+    pending.waiting = true;
+    return;
+  }
+  launch_amp_registration(data, wallet);
 }
 
 // After new network or proxy settings, which cancelled the retry timer: a
@@ -514,6 +551,10 @@ void rearm_amp_registration(WorkerData& data) {
 }
 
 }  // namespace
+
+void stop_amp_registration(WorkerData& data) {
+  if (data.amp_attempt) data.amp_attempt->stop.request_stop();
+}
 
 void start_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet,
                             WalletState::PendingAmpRegistration pending) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <stop_token>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "brevisto.pb.h"
@@ -68,8 +69,8 @@ struct WalletState {
   bool registration_in_progress = false;
   // An AMP registration under way: the wallet runs meanwhile (a Jade
   // wallet without its AMP account), the attempts run on a helper thread
-  // and a failed one is tried again with a back-off. The thread is asked
-  // to stop and joined when the wallet goes.
+  // and a failed one is tried again with a back-off. The attempt under way
+  // is asked to stop when the wallet goes; nothing waits for it.
   struct PendingAmpRegistration {
     // One registration with the backend through the proxy in force when it
     // starts; runs on the helper thread and gives up at once when its stop
@@ -82,12 +83,31 @@ struct WalletState {
     std::function<void(WorkerData&, const RegInfo&, const std::shared_ptr<WalletState>&)> registered;
     brevisto_types::RetryDelay retry;
     Clock::Instant due{};
+    // An attempt is under way, or waits for an earlier one to stop.
     bool running = false;
+    bool waiting = false;
     // The proxy of the attempt under way, and the number of the newest
     // attempt: a failure of an earlier one is old news.
     std::optional<brevisto_types::ProxyAddress> proxy;
     std::uint64_t attempts = 0;
-    std::jthread thread;
+    // Why the last attempt failed, for the lists that leave the account out.
+    std::optional<std::string> last_error;
+    // Asks the attempt under way to stop when this record goes.
+    struct StopWhenGone {
+      std::stop_source source{std::nostopstate};
+      StopWhenGone() = default;
+      StopWhenGone(StopWhenGone&& other) noexcept
+          : source(std::exchange(other.source, std::stop_source(std::nostopstate))) {}
+      StopWhenGone& operator=(StopWhenGone&& other) noexcept {
+        if (this != &other) {
+          source.request_stop();
+          source = std::exchange(other.source, std::stop_source(std::nostopstate));
+        }
+        return *this;
+      }
+      ~StopWhenGone() { source.request_stop(); }
+    };
+    StopWhenGone stop;
   };
   std::optional<PendingAmpRegistration> amp_registration;
 };
@@ -109,6 +129,17 @@ void start_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>
 // once its delay has passed; a success stores the record, a failure waits
 // for the next delay.
 void retry_amp_registration(WorkerData& data);
+// The helper thread of one AMP registration attempt. Its runtime, and
+// every connection on it, ends on that thread: a stop asks and returns,
+// and the next attempt (of any wallet: two logins at once could each make
+// the account's AMP subaccount) starts once this one has reported its end.
+struct AmpRegistrationRun {
+  std::uint64_t serial = 0;
+  std::stop_source stop;
+};
+// Asks the attempt under way to stop (the worker's end; it waits for its
+// job threads, this one among them).
+void stop_amp_registration(WorkerData& data);
 
 // The Electrum server the worker's network choice selects on its network
 // (the built-in hosts), or why it selects none.

@@ -451,6 +451,8 @@ void run_worker(WorkerStart start) {
   }
   // No job thread outlives the worker (a job's work is local to its session
   // and ends on its own; one that reports now finds the channel still open).
+  // An AMP registration under way is asked to stop first.
+  stop_amp_registration(data);
   data.job_threads->wait_idle();
   start.receiver.close();
 }

@@ -20,11 +20,23 @@ Runtime::Runtime(std::size_t threads) : impl_(std::make_unique<Impl>()) {
 namespace {
 
 void shut_down(Runtime::Impl& impl) {
-  // Tasks whose senders are gone finish within moments; give them that,
-  // bounded, so their sockets close in order.
+  // Tasks that can be ended from outside are told to end on their strands
+  // (their streams closed, their timers cancelled there); the others end
+  // once their senders are gone, within moments. Give them that, bounded,
+  // so their sockets close in order.
   {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     std::lock_guard lock(impl.tasks_mutex);
+    for (auto& weak : impl.tasks) {
+      auto task = weak.lock();
+      if (!task) continue;
+      std::function<void()> abort;
+      {
+        std::lock_guard task_lock(task->mutex);
+        if (!task->done) abort = task->abort;
+      }
+      if (abort) abort();
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (auto& weak : impl.tasks) {
       if (auto task = weak.lock()) {
         std::unique_lock task_lock(task->mutex);
@@ -32,10 +44,9 @@ void shut_down(Runtime::Impl& impl) {
       }
     }
   }
-  {
-    std::lock_guard lock(impl.link->mutex);
-    impl.link->io = nullptr;
-  }
+  // What the clocks' timers still held of the tasks goes now, while the
+  // loop exists; a timer that fires later finds nothing.
+  (void)impl.link->close();
   impl.guard.reset();
   impl.io.stop();
   for (auto& t : impl.threads) t.join();

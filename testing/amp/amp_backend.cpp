@@ -408,7 +408,10 @@ AmpBackend::AmpBackend(bool tls, brevisto_amp::AmpNetwork network)
 
 AmpBackend::~AmpBackend() { server_->stop(); }
 
-brevisto_amp::AmpBackendProfile AmpBackend::profile() const { return state_->profile; }
+brevisto_amp::AmpBackendProfile AmpBackend::profile() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->profile;
+}
 
 bool AmpBackend::point_library_here(const std::string& library) const {
   // The handle stays open: the library keeps the profile for the process.
@@ -417,7 +420,7 @@ bool AmpBackend::point_library_here(const std::string& library) const {
   using Hook = bool (*)(const char*);
   auto hook = reinterpret_cast<Hook>(dlsym(handle, "brevisto_test_use_amp_backend"));
   if (hook == nullptr) return false;
-  const auto& p = state_->profile;
+  const auto p = profile();
   if (!p.service_root) return false;
   const nlohmann::json j{{"clearnet_url", p.clearnet_url},
                          {"onion_url", p.onion_url},
@@ -426,8 +429,14 @@ bool AmpBackend::point_library_here(const std::string& library) const {
                          {"user_not_found_uri", p.user_not_found_uri},
                          {"extra_ca_pem", p.extra_ca_pem},
                          {"service_pubkey", elements::hex_encode(p.service_root->public_key)},
-                         {"service_chain_code", elements::hex_encode(p.service_root->chain_code)}};
+                         {"service_chain_code", elements::hex_encode(p.service_root->chain_code)},
+                         {"connect_timeout_ms", p.connect_timeout.count()}};
   return hook(j.dump().c_str());
+}
+
+void AmpBackend::set_connect_timeout(std::chrono::milliseconds timeout) {
+  std::lock_guard lock(state_->mutex);
+  state_->profile.connect_timeout = timeout;
 }
 
 void AmpBackend::fail_next(const std::string& procedure, Fault fault) {

@@ -75,6 +75,9 @@ class AmpBackend {
   // the one export that build adds. False when the library lacks it.
   bool point_library_here(const std::string& library) const;
   brevisto_testing::ws::WsServer& server() { return *server_; }
+  // The connect time-out the profile names (a short one lets a test see a
+  // stopped connect step's timer come due on the machine's clock).
+  void set_connect_timeout(std::chrono::milliseconds timeout);
 
   void fail_next(const std::string& procedure, Fault fault);
   // Every later call of the procedure, until cleared with Fault::None.

@@ -19,6 +19,7 @@ extern "C" BREVISTO_API bool brevisto_test_use_amp_backend(const char* profile_j
   p.gait_path_key = j.value("gait_path_key", "");
   p.user_not_found_uri = j.value("user_not_found_uri", "");
   p.extra_ca_pem = j.value("extra_ca_pem", "");
+  if (j.contains("connect_timeout_ms")) p.connect_timeout = std::chrono::milliseconds(j.value("connect_timeout_ms", 30000));
   auto pk = elements::hex_decode(j.value("service_pubkey", ""));
   auto cc = elements::hex_decode(j.value("service_chain_code", ""));
   if (!pk || pk->size() != 33 || !cc || cc->size() != 32) return false;

@@ -13,9 +13,13 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,8 +28,10 @@
 
 #include "brevisto.pb.h"
 #include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_client/tests/host/child_process.h"
 #include "brevisto_client/tests/host/host_library.h"
 #include "brevisto_types/env.h"
+#include "proto/codec.h"
 #include "elements/address.h"
 #include "elements/ecdsa.h"
 #include "elements/encoding.h"
@@ -309,6 +315,170 @@ TEST(HostAmp, AmpAccountBesideTheSingleSignatureAccountReceivesAndSends) {
   logout.mutable_logout();
   send(client, logout);
   lib().process_background("{}");
+}
+
+
+// ---- mutated requests while AMP connections wait ------------------------
+
+constexpr const char* kSoakChildVariable = "BREVISTO_AMP_SOAK_CHILD";
+// How long a connect step may take in the soak: its timer comes due, on the
+// machine's clock, after the stop that ended its runtime.
+constexpr auto kSoakStep = std::chrono::milliseconds(2500);
+
+// The backend's behaviour in one pass of the soak.
+enum class SoakPass {
+  RegistrationHeld,  // every registration waits for its answer
+  TransportHeld,     // every connection waits at the transport
+  SessionHeld,       // the wallet registers; its session's reconnect is then held
+};
+
+// One process of the soak: passes of mutated requests (every one that still
+// decodes; none that names a host, a PIN or a proxy of its own) mixed with
+// logins, logouts and proxy changes while the AMP backend holds the AMP
+// connections; after each pass the stopped connections' timers come due
+// and the worker still answers.
+TEST(HostAmpSoakChild, MutatedRequestsWhileAmpConnectionsWait) {
+  const char* child = std::getenv(kSoakChildVariable);
+  if (child == nullptr) GTEST_SKIP() << "run by HostAmpSoak as its child";
+  const int index = std::atoi(child);
+  const std::string mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  brevisto_testing::electrum::Socks5Relay relay;
+  AmpBackend backend(false, brevisto_amp::AmpNetwork::LiquidTestnet);
+  backend.set_connect_timeout(kSoakStep);
+  ASSERT_TRUE(backend.point_library_here(BREVISTO_CLIENT_LIBRARY));
+  const std::int64_t port = 600 + index;
+  // A work directory of each process's own.
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "client_host" / fmt::format("amp_soak_{}", index);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  lib().init_post_function(&record_post);
+  const std::uint64_t client = lib().client_start(kAppLocalTestnet, dir.c_str(), "1.9.2+5033", port);
+  ASSERT_NE(client, 0u);
+  Inbox inbox(port);
+  To electrum_choice;
+  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
+  custom->set_host("127.0.0.1");
+  custom->set_port(electrum.port());
+  custom->set_use_tls(false);
+  send(client, electrum_choice);
+
+  To login, logout, proxy_on, proxy_off;
+  login.mutable_login()->set_mnemonic(mnemonic);
+  logout.mutable_logout();
+  proxy_on.mutable_proxy_settings()->mutable_proxy()->set_host("127.0.0.1");
+  proxy_on.mutable_proxy_settings()->mutable_proxy()->set_port(relay.port());
+  proxy_off.mutable_proxy_settings();
+  std::vector<std::string> seeds;
+  auto seed = [&](auto fill) {
+    To to;
+    fill(to);
+    seeds.push_back(to.SerializePartialAsString());
+  };
+  seed([](To& to) { to.mutable_blinded_values()->set_txid(std::string(64, 'b')); });
+  seed([](To& to) { to.mutable_show_transaction()->set_txid(std::string(64, 'c')); });
+  seed([](To& to) { to.set_load_utxos(brevisto::proto::AMP_); });
+  seed([](To& to) { to.set_load_addresses(brevisto::proto::AMP_); });
+  seed([](To& to) { to.set_get_recv_address(brevisto::proto::AMP_); });
+  seed([](To& to) { to.mutable_load_transactions(); });
+  seed([](To& to) { to.mutable_app_state()->set_active(true); });
+  seed([](To& to) { to.mutable_create_tx(); });
+  seed([](To& to) { to.mutable_logout(); });
+  const std::set<int> outside = {To::kLogin, To::kEncryptPin, To::kDecryptPin, To::kProxySettings,
+                                 To::kNetworkSettings};
+  const auto* oneof = To::descriptor()->FindOneofByName("msg");
+  std::mt19937 rng(20261231u + static_cast<unsigned>(index));
+  std::size_t markers = 0;
+  auto still_answers = [&] {
+    To marker;
+    marker.mutable_blinded_values()->set_txid(std::string(64, '9'));
+    send(client, marker);
+    ++markers;
+    return eventually([&] {
+      std::size_t seen = 0;
+      for (const auto& m : inbox.of(From::kBlindedValues)) seen += m.blinded_values().txid() == std::string(64, '9');
+      return seen == markers;
+    });
+  };
+  const std::string register_call = "com.greenaddress.login.register";
+  using brevisto_testing::amp::Fault;
+  for (SoakPass pass : {SoakPass::RegistrationHeld, SoakPass::TransportHeld, SoakPass::SessionHeld}) {
+    SCOPED_TRACE(static_cast<int>(pass));
+    backend.server().set_accept_mode(pass == SoakPass::TransportHeld ? brevisto_testing::ws::AcceptMode::HoldTcp
+                                                                     : brevisto_testing::ws::AcceptMode::Accept);
+    backend.fail_always(register_call, pass == SoakPass::RegistrationHeld ? Fault::Stall : Fault::None);
+    send(client, login);
+    if (pass == SoakPass::SessionHeld) {
+      ASSERT_TRUE(eventually([&] { return !inbox.of(From::kRegisterAmp).empty(); }));
+      ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.get_all_unspent_outputs", 1));
+      backend.server().set_accept_mode(brevisto_testing::ws::AcceptMode::HoldTcp);
+      backend.server().drop();
+    }
+    int sent = 0;
+    for (int i = 0; i < 100000 && sent < 200; ++i) {
+      if (sent % 50 == 25) {
+        // A stop of whatever waits on the backend now, and a new start.
+        const To* turns[] = {&proxy_on, &proxy_off, &logout, &login};
+        send(client, *turns[rng() % 4]);
+      }
+      std::string bytes = seeds[rng() % seeds.size()];
+      const int edits = 1 + static_cast<int>(rng() % 3);
+      for (int e = 0; e < edits && !bytes.empty(); ++e) {
+        const std::size_t at = rng() % bytes.size();
+        switch (rng() % 4) {
+          case 0: bytes[at] = static_cast<char>(rng()); break;
+          case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8))); break;
+          case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(rng())); break;
+          default: bytes.erase(at, 1); break;
+        }
+      }
+      To to;
+      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+      if (!brevisto::proto::decode_message(data, bytes.size(), to)) continue;  // misuse: not sent
+      const auto* request = brevisto::proto::received_case(to, *oneof);
+      if (request == nullptr || outside.contains(request->number())) continue;
+      lib().send_request(client, data, bytes.size());
+      ++sent;
+      if (sent % 50 == 0) (void)inbox.all();
+    }
+    // A last stop, then the stopped connections' timers come due.
+    send(client, logout);
+    ASSERT_TRUE(still_answers());
+    const auto until = std::chrono::steady_clock::now() + kSoakStep + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < until) {
+      ASSERT_TRUE(still_answers());
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+  }
+  send(client, proxy_off);
+  ASSERT_TRUE(still_answers());
+}
+
+// The soak, several processes side by side: each ends its passes and exits
+// without a report of the sanitizers, the C++ runtime or the library.
+TEST(HostAmpSoak, MutatedRequestsInSeveralProcessesEndWithoutACrash) {
+  if (std::getenv(kSoakChildVariable) != nullptr) GTEST_SKIP() << "the child";
+  constexpr int kProcesses = 3;
+  std::vector<ChildResult> results(kProcesses);
+  std::vector<std::thread> children;
+  for (int i = 0; i < kProcesses; ++i) {
+    children.emplace_back([&results, i] {
+      results[static_cast<std::size_t>(i)] =
+          run_self("--gtest_filter=HostAmpSoakChild.*", kSoakChildVariable, std::to_string(i));
+    });
+  }
+  for (auto& t : children) t.join();
+  for (int i = 0; i < kProcesses; ++i) {
+    const auto& child = results[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(fmt::format("process {}", i));
+    EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0)
+        << describe(child.status) << "\n" << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+    for (const auto report : kCrashReports)
+      EXPECT_EQ(child.output.find(report), std::string::npos) << "\"" << report << "\" in:\n" << child.output;
+  }
 }
 
 }  // namespace

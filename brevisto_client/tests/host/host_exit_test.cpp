@@ -35,6 +35,7 @@
 
 #include "brevisto.pb.h"
 #include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_client/tests/host/child_process.h"
 #include "brevisto_client/tests/host/host_library.h"
 #include "brevisto_types/env.h"
 #include "testing/amp/amp_backend.h"
@@ -174,64 +175,10 @@ TEST(HostExitChild, BusyClientThenTheProcessEnds) {
   if (how == "exit") std::exit(0);
 }
 
-// Runs this program as the child with `ending`; its exit status and
-// everything it wrote to standard output and error.
-struct ChildResult {
-  int status = -1;
-  std::string output;
-};
-
-ChildResult run_child(const std::string& ending) {
-  ChildResult result;
-  int pipe_fds[2];
-  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe: " << std::strerror(errno);
-    return result;
-  }
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ADD_FAILURE() << "fork: " << std::strerror(errno);
-    return result;
-  }
-  if (pid == 0) {
-    ::dup2(pipe_fds[1], STDOUT_FILENO);
-    ::dup2(pipe_fds[1], STDERR_FILENO);
-    ::setenv(kChildVariable, ending.c_str(), 1);
-    char self[] = "/proc/self/exe";
-    char filter[64];
-    std::snprintf(filter, sizeof filter, "%s", kChildFilter);
-    char* argv[] = {self, filter, nullptr};
-    ::execv(self, argv);
-    ::_exit(127);
-  }
-  ::close(pipe_fds[1]);
-  std::array<char, 4096> buffer;
-  for (;;) {
-    const ssize_t n = ::read(pipe_fds[0], buffer.data(), buffer.size());
-    if (n > 0) {
-      result.output.append(buffer.data(), static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      break;
-    }
-  }
-  ::close(pipe_fds[0]);
-  while (::waitpid(pid, &result.status, 0) < 0 && errno == EINTR) {
-  }
-  return result;
-}
-
-std::string describe(int status) {
-  if (WIFEXITED(status)) return fmt::format("exit status {}", WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return fmt::format("signal {}", WTERMSIG(status));
-  return fmt::format("wait status {}", status);
-}
+ChildResult run_child(const std::string& ending) { return run_self(kChildFilter, kChildVariable, ending); }
 
 TEST(HostExit, TheProcessEndsCleanlyWhileTheClientWorks) {
   if (child_ending() != nullptr) GTEST_SKIP() << "the child";
-  // Texts of a report of the sanitizers, the C++ runtime, the allocator or
-  // the library's own stop.
-  const std::vector<std::string_view> reports = {"Sanitizer", "runtime error:", "terminate called",
-                                                 "free():", "double free", "corrupted", "panic:"};
   for (const std::string ending : {"return", "exit"}) {
     SCOPED_TRACE("ending by " + ending);
     const ChildResult child = run_child(ending);
@@ -239,7 +186,7 @@ TEST(HostExit, TheProcessEndsCleanlyWhileTheClientWorks) {
         << "the child did not get its client busy:\n" << child.output;
     EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0)
         << describe(child.status) << "\n" << child.output;
-    for (const auto report : reports)
+    for (const auto report : kCrashReports)
       EXPECT_EQ(child.output.find(report), std::string::npos) << "\"" << report << "\" in:\n" << child.output;
   }
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,12 @@ using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
 
 // Posting onto the loop while it exists; after the runtime is gone a post is
 // dropped (the handler is destroyed unrun).
+//
+// It also keeps the handlers of the clock timers armed by the runtime's
+// tasks. A clock holds only a slot number of this link: what a handler
+// holds (its task, the task's stream, a strand) stays here, and the
+// runtime's end destroys whatever is left while its loop still exists.
+// A clock that fires later finds the slot gone and does nothing.
 struct RuntimeLink {
   std::mutex mutex;
   boost::asio::io_context* io = nullptr;
@@ -40,6 +47,65 @@ struct RuntimeLink {
     std::lock_guard lock(mutex);
     if (io != nullptr) boost::asio::post(strand, std::forward<F>(f));
   }
+
+  struct Armed {
+    Strand strand;
+    std::function<void()> handler;
+  };
+  // Keeps `handler` to run on `strand` when its slot fires; 0 (the handler
+  // dropped by the caller) once the runtime has ended.
+  std::uint64_t arm(const Strand& strand, std::function<void()> handler) {
+    std::unique_lock lock(mutex);
+    if (io == nullptr) {
+      lock.unlock();
+      return 0;
+    }
+    const std::uint64_t slot = next_slot++;
+    armed.emplace(slot, Armed{strand, std::move(handler)});
+    return slot;
+  }
+  // Takes the slot's handler back; the caller destroys it outside the lock.
+  std::optional<Armed> disarm(std::uint64_t slot) {
+    std::lock_guard lock(mutex);
+    auto it = armed.find(slot);
+    if (it == armed.end()) return std::nullopt;
+    std::optional<Armed> taken(std::move(it->second));
+    armed.erase(it);
+    return taken;
+  }
+  // The clock's side: posts the slot's handler onto its strand (the
+  // returned future is ready once it ran or was dropped); an invalid
+  // future when the slot is gone or the runtime has ended.
+  std::future<void> fire(std::uint64_t slot) {
+    std::promise<void> ran;
+    auto done = ran.get_future();
+    std::lock_guard lock(mutex);
+    if (io == nullptr) return {};
+    auto it = armed.find(slot);
+    if (it == armed.end()) return {};
+    boost::asio::post(it->second.strand, [h = std::move(it->second.handler), ran = std::move(ran)]() mutable {
+      h();
+      ran.set_value();
+    });
+    // The strand's copy goes under the lock, while the loop surely exists.
+    armed.erase(it);
+    return done;
+  }
+  // The runtime's end: no more posts, and the armed handlers are handed
+  // back to be destroyed while the loop still exists.
+  std::vector<Armed> close() {
+    std::vector<Armed> out;
+    std::lock_guard lock(mutex);
+    io = nullptr;
+    out.reserve(armed.size());
+    for (auto& [slot, a] : armed) out.push_back(std::move(a));
+    armed.clear();
+    return out;
+  }
+
+ private:
+  std::uint64_t next_slot = 1;
+  std::unordered_map<std::uint64_t, Armed> armed;
 };
 
 }  // namespace brevisto_common::ws::detail
@@ -60,6 +126,10 @@ struct TaskHandle::State {
   std::mutex mutex;
   std::condition_variable done_cv;
   bool done = false;
+  // Set by a task that can be ended from outside: the runtime's end posts
+  // it onto the task's strand, so that the task closes its stream and
+  // cancels its timers there, before the loop stops.
+  std::function<void()> abort;
   void finish() {
     {
       std::lock_guard lock(mutex);
@@ -79,7 +149,8 @@ void link_post(RuntimeLink& link, const Strand& strand, F&& f) {
 }
 
 // The task's wake-up: posts `on_ready` onto the task's strand, at most one
-// post outstanding.
+// post outstanding. retire() lets go of the strand (on the strand, while
+// the loop exists): a sender that still holds the waker then wakes nothing.
 struct Waker : std::enable_shared_from_this<Waker> {
   std::shared_ptr<RuntimeLink> link;
   std::optional<Strand> strand;
@@ -87,14 +158,21 @@ struct Waker : std::enable_shared_from_this<Waker> {
   std::atomic<bool> pending{false};
 
   void wake() {
-    if (!strand || pending.exchange(true)) return;
-    link->post(*strand, [self = shared_from_this()] {
+    if (pending.exchange(true)) return;
+    std::lock_guard lock(link->mutex);
+    if (!strand || link->io == nullptr) return;
+    boost::asio::post(*strand, [self = shared_from_this()] {
       self->pending.store(false);
       // A copy: the task may clear `on_ready` while it runs, and the copy
       // keeps the task it holds alive until the call returns.
       const auto ready = self->on_ready;
       if (ready) ready();
     });
+  }
+  void retire() {
+    std::optional<Strand> gone;
+    std::lock_guard lock(link->mutex);
+    gone.swap(strand);
   }
 };
 
@@ -161,7 +239,9 @@ struct TaskFlag {
 
 // A one-shot timer on a Clock whose handler runs on the task's strand. Each
 // arm() replaces the previous one; a handler of a replaced or cancelled arm
-// never runs. Used from the strand only.
+// never runs. The handler is kept by the runtime's link, never by the
+// clock: one still armed when the runtime ends is destroyed then. Used
+// from the strand only.
 class StrandTimer {
  public:
   StrandTimer(std::shared_ptr<Clock> clock, std::shared_ptr<RuntimeLink> link, Strand strand)
@@ -175,25 +255,24 @@ class StrandTimer {
     cancel();
     const std::uint64_t gen = generation_->load();
     std::weak_ptr<std::atomic<std::uint64_t>> weak_gen = generation_;
-    auto link = link_;
-    auto strand = strand_;
-    armed_ = true;
-    id_ = clock_->schedule(deadline, [link, strand, weak_gen, gen, h = std::move(handler)]() mutable {
-      std::promise<void> ran;
-      auto done = ran.get_future();
-      link->post(strand, [weak_gen, gen, h = std::move(h), ran = std::move(ran)]() mutable {
-        auto g = weak_gen.lock();
-        if (g && g->load() == gen) h();
-        ran.set_value();
-      });
+    slot_ = link_->arm(strand_, [weak_gen, gen, h = std::move(handler)] {
+      auto g = weak_gen.lock();
+      if (g && g->load() == gen) h();
+    });
+    if (slot_ == 0) return;
+    id_ = clock_->schedule(deadline, [link = link_, slot = slot_] {
+      auto ran = link->fire(slot);
       // A manual clock moves on only once the handler has run (or was dropped).
-      done.wait_for(std::chrono::seconds(5));
+      if (ran.valid()) ran.wait_for(std::chrono::seconds(5));
     });
   }
   void cancel() {
     generation_->fetch_add(1);
-    if (armed_) clock_->cancel(id_);
-    armed_ = false;
+    if (slot_ == 0) return;
+    // Destroyed here, not on the clock's thread.
+    auto dropped = link_->disarm(slot_);
+    clock_->cancel(id_);
+    slot_ = 0;
   }
 
  private:
@@ -202,7 +281,7 @@ class StrandTimer {
   Strand strand_;
   std::shared_ptr<std::atomic<std::uint64_t>> generation_;
   std::uint64_t id_ = 0;
-  bool armed_ = false;
+  std::uint64_t slot_ = 0;
 };
 
 // Makes a channel whose task side wakes `waker`.
