@@ -543,6 +543,7 @@ bool AppContext::setLanguage(const QString& code) {
   // The texts these states hand to an open page come from the tables: the
   // page reads them again.
   emit market_state_->changed();
+  emit wallet_services_.changed();
   emit swap_services_.instant().changed();
   emit swap_services_.peg().changed();
   return english || table;

@@ -5390,5 +5390,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>The trading server cannot be reached.</source>
         <translation>لا يمكن الوصول إلى خادم التداول.</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>غير متصل بخادم Electrum ⁦%1⁩: ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>أرسل خادم Electrum ⁦%1⁩ بيانات ترفضها المحفظة: ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>عنوان Electrum غير صالح: ⁦%1⁩: ⁨%2⁩</translation>
+    </message>
 </context>
 </TS>

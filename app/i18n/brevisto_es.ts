@@ -5370,5 +5370,17 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
         <source>The trading server cannot be reached.</source>
         <translation>No se puede acceder al servidor de trading.</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>Sin conexión con el servidor Electrum %1: %2</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>El servidor Electrum %1 envió datos que el monedero rechaza: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>URL de Electrum no válida: %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -5375,5 +5375,17 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
         <source>The trading server cannot be reached.</source>
         <translation>Nie można połączyć się z serwerem handlowym.</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>Brak połączenia z serwerem Electrum %1: %2</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>Serwer Electrum %1 wysłał dane, które portfel odrzuca: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>Nieprawidłowy adres URL Electrum: %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -5370,5 +5370,17 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
         <source>The trading server cannot be reached.</source>
         <translation>Não é possível acessar o servidor de negociação.</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>Sem conexão com o servidor Electrum %1: %2</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>O servidor Electrum %1 enviou dados que a carteira recusa: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>URL do Electrum inválida: %1: %2</translation>
+    </message>
 </context>
 </TS>

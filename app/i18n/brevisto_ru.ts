@@ -5375,5 +5375,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>The trading server cannot be reached.</source>
         <translation>Торговый сервер недоступен.</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>Нет подключения к серверу Electrum %1: %2</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>Сервер Electrum %1 прислал данные, которые кошелёк отклоняет: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>Недопустимый URL Electrum: %1: %2</translation>
+    </message>
 </context>
 </TS>

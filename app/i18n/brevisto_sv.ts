@@ -5370,5 +5370,17 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
         <source>The trading server cannot be reached.</source>
         <translation>Det går inte att nå handelsservern.</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>Inte ansluten till Electrum-servern %1: %2</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>Electrum-servern %1 skickade data som plånboken avvisar: %2</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>Ogiltig Electrum-URL: %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -5370,5 +5370,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>The trading server cannot be reached.</source>
         <translation>ٹریڈنگ سرور تک رسائی نہیں ہو سکتی۔</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>Electrum سرور ⁦%1⁩ سے رابطہ نہیں: ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>Electrum سرور ⁦%1⁩ نے ایسا ڈیٹا بھیجا جسے والیٹ مسترد کرتا ہے: ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>غلط Electrum پتہ: ⁦%1⁩: ⁨%2⁩</translation>
+    </message>
 </context>
 </TS>

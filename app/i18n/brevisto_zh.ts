@@ -5365,5 +5365,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>The trading server cannot be reached.</source>
         <translation>无法连接交易服务器。</translation>
     </message>
+    <message>
+        <source>Not connected to the Electrum server %1: %2</source>
+        <translation>未连接到 Electrum 服务器 %1：%2</translation>
+    </message>
+    <message>
+        <source>The Electrum server %1 sent data the wallet refuses: %2</source>
+        <translation>Electrum 服务器 %1 发送了钱包拒绝的数据：%2</translation>
+    </message>
+    <message>
+        <source>Invalid Electrum URL: %1: %2</source>
+        <translation>无效的 Electrum URL：%1：%2</translation>
+    </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@ PendingRequest::PendingRequest(std::shared_ptr<brevisto_common::ws::Clock> clock
 PendingRequest::~PendingRequest() { cancel_timer(); }
 
 RequestId PendingRequest::begin(std::optional<brevisto_common::ws::Duration> deadline) {
-  if (active()) end(WaitEnd::replaced);
+  if (active() || follow_txid_) end(WaitEnd::replaced);
   id_ = next_request_id();
   last_end_.reset();
   if (deadline && clock_) {
@@ -57,7 +57,33 @@ bool PendingRequest::answer(RequestId id, WaitEnd how) {
   return true;
 }
 
+bool PendingRequest::answer_and_follow(RequestId id, std::string txid) {
+  if (!answer(id)) return false;
+  follow_id_ = id;
+  follow_txid_ = std::move(txid);
+  last_end_.reset();
+  return true;
+}
+
+bool PendingRequest::arrived(std::string_view txid) {
+  if (!follow_txid_ || *follow_txid_ != txid) return false;
+  follow_id_ = 0;
+  follow_txid_.reset();
+  last_end_ = WaitEnd::reply;
+  return true;
+}
+
 bool PendingRequest::end(WaitEnd how) {
+  if (follow_txid_) {
+    // The wallet gets the transaction whatever the server or the client does.
+    if (how == WaitEnd::connection_lost || how == WaitEnd::restart) return false;
+    const RequestId id = follow_id_;
+    follow_id_ = 0;
+    follow_txid_.reset();
+    last_end_ = how;
+    if (ended_) ended_(id, how);
+    return true;
+  }
   if (!active()) return false;
   const RequestId id = id_;
   finish(how);
@@ -66,7 +92,7 @@ bool PendingRequest::end(WaitEnd how) {
 }
 
 bool PendingRequest::end(RequestId id, WaitEnd how) {
-  if (id == 0 || id != id_) return false;
+  if (id == 0 || (id != id_ && id != follow_id_)) return false;
   return end(how);
 }
 

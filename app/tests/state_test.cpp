@@ -148,6 +148,50 @@ TEST(PendingRequestWait, EndsOnceOnTheFirstEndingAndItsIdThenAnswersNothing) {
   EXPECT_TRUE(wait.answer(newer));
 }
 
+// A reply that names the transaction completing its request ends the wait
+// and follows that txid: the loss of the connection, a restart, the wait's
+// deadline and its late reply leave the follow-up; the txid ends it, and so
+// does any other ending.
+TEST(PendingRequestWait, AFollowUpByTxidOutlivesTheConnectionAndARestart) {
+  using state::WaitEnd;
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::vector<WaitEnd> told;
+  state::PendingRequest wait(clock, [&](state::RequestId, WaitEnd how) { told.push_back(how); });
+  for (const WaitEnd end : {WaitEnd::reply, WaitEnd::view_gone, WaitEnd::replaced}) {
+    SCOPED_TRACE(std::string(state::wait_end_name(end)));
+    told.clear();
+    const auto id = wait.begin(std::chrono::seconds(10));
+    EXPECT_FALSE(wait.answer_and_follow(id + 1000, "aa")) << "another id answers nothing";
+    EXPECT_FALSE(wait.arrived("aa")) << "nothing is followed before the reply";
+    ASSERT_TRUE(wait.answer_and_follow(id, "aa"));
+    EXPECT_FALSE(wait.active()) << "the reply ended the wait";
+    EXPECT_EQ(wait.following(), std::optional<std::string>("aa"));
+    EXPECT_FALSE(wait.end(WaitEnd::connection_lost));
+    EXPECT_FALSE(wait.end(id, WaitEnd::restart));
+    clock->advance(std::chrono::seconds(20));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(wait.answer(id)) << "a second reply answers nothing";
+    EXPECT_FALSE(wait.arrived("bb"));
+    EXPECT_TRUE(told.empty());
+    ASSERT_TRUE(wait.following());
+    if (end == WaitEnd::reply) {
+      EXPECT_TRUE(wait.arrived("aa"));
+      EXPECT_TRUE(told.empty()) << "its transaction is its owner's own doing";
+    } else if (end == WaitEnd::replaced) {
+      const auto newer = wait.begin();
+      EXPECT_NE(newer, id);
+      EXPECT_EQ(told, std::vector<WaitEnd>{WaitEnd::replaced});
+      EXPECT_TRUE(wait.answer(newer));
+    } else {
+      EXPECT_TRUE(wait.end(id, end));
+      EXPECT_EQ(told, std::vector<WaitEnd>{end});
+    }
+    EXPECT_FALSE(wait.following());
+    EXPECT_FALSE(wait.arrived("aa"));
+    EXPECT_FALSE(wait.end(WaitEnd::view_gone));
+  }
+}
+
 TEST(FamilyText, NamesTheFamilyVariantAndFields) {
   EXPECT_EQ(state::family_text("LibClientState", "empty"), "LibClientState.empty()");
   EXPECT_EQ(state::family_text("LoginState", "login", {{"jadeId", "tcp:1"}, {"x", "2"}}),

@@ -172,10 +172,43 @@ class MarketFixture : public ::testing::Test {
     return wait_post(From::kQuote, w.posts_of(From::kQuote).size() + 1, [&] { w.send_ui(quotes); });
   }
 
-  From accept_quote() {
+  // The accept of `quote` as the app sends it: its id and the terms shown.
+  static To accept_of(const From::Quote& quote) {
     To accept;
-    accept.mutable_accept_quote()->set_quote_id(5);
+    auto* a = accept.mutable_accept_quote();
+    a->set_quote_id(quote.success().quote_id());
+    auto* t = a->mutable_terms();
+    *t->mutable_asset_pair() = quote.asset_pair();
+    t->set_asset_type(quote.asset_type());
+    t->set_trade_dir(quote.trade_dir());
+    t->set_base_amount(quote.success().base_amount());
+    t->set_quote_amount(quote.success().quote_amount());
+    t->set_server_fee(quote.success().server_fee());
+    t->set_fixed_fee(quote.success().fixed_fee());
+    t->set_send_amount(quote.success().send_amount());
+    t->set_recv_amount(quote.success().recv_amount());
+    return accept;
+  }
+
+  // The last quote `id` the app was sent with a success, if any.
+  std::optional<From::Quote> shown_quote(std::uint64_t id) {
+    std::optional<From::Quote> out;
+    for (const auto& f : w.posts_of(From::kQuote)) {
+      if (f.quote().has_success() && f.quote().success().quote_id() == id) out = f.quote();
+    }
+    return out;
+  }
+
+  From send_accept(const To& accept) {
     return wait_post(From::kAcceptQuote, w.posts_of(From::kAcceptQuote).size() + 1, [&] { w.send_ui(accept); });
+  }
+
+  // Accepts quote 5 with the terms of the last quote 5 the app was shown.
+  From accept_quote() {
+    const auto shown = shown_quote(5);
+    EXPECT_TRUE(shown) << "no quote 5 was shown";
+    if (!shown) return From{};
+    return send_accept(accept_of(*shown));
   }
 
   CaptureLogger logs;

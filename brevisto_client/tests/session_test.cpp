@@ -462,7 +462,10 @@ TEST(KitSession, InvalidServerSettingIsReportedAsAnEvent) {
   ASSERT_TRUE(session);
   ASSERT_TRUE(events->wait(KitEventKind::ConnectFailed, 2));
   std::lock_guard lock(events->mutex);
-  EXPECT_TRUE(events->seen.front().error.starts_with("Invalid Electrum URL: ")) << events->seen.front().error;
+  const auto& trouble = events->seen.front().trouble;
+  EXPECT_EQ(trouble.kind, ElectrumTrouble::Kind::invalid_url);
+  EXPECT_FALSE(trouble.reason.empty());
+  EXPECT_EQ(trouble.text(), "Invalid Electrum URL: " + trouble.server + ": " + trouble.reason);
 }
 
 TEST(ElectrumEndpoint, ServerTable) {

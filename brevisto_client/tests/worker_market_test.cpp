@@ -306,6 +306,148 @@ TEST_F(MarketFixture, HostileSwapsAreRefusedAndNothingIsSigned) {
   EXPECT_EQ(market.market_requests().size(), names.size());
 }
 
+std::size_t count_of(const std::vector<std::string>& names, const std::string& name) {
+  return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+}
+
+// The server sends quote 5 again after the app was shown it. The same
+// offer reaches the app once more and is signed; other terms under the id,
+// worse or better, reach the app never, the quote keeps its first terms,
+// and the accept of what the app showed signs nothing the server's swap
+// for the other terms would pay.
+TEST_F(MarketFixture, AQuoteIdKeepsTheTermsItFirstCameWith) {
+  login();
+  struct Case {
+    const char* name;
+    std::int64_t quote_change;  // of the asset the wallet receives
+    bool signs;
+  };
+  for (const Case& c : {Case{"the same terms", 0, true}, Case{"10 % less", -250'000'000, false},
+                        Case{"10 % more", 250'000'000, false}}) {
+    SCOPED_TRACE(c.name);
+    const auto shown = start_quotes().quote();
+    ASSERT_TRUE(shown.has_success()) << shown.DebugString();
+    auto again = *config.quote;
+    again.quote_amount = static_cast<std::uint64_t>(static_cast<std::int64_t>(again.quote_amount) + c.quote_change);
+    const std::size_t quotes = w.posts_of(From::kQuote).size();
+    const std::size_t refusals = logs.count_containing("quote 5 came again with other terms: refused");
+    const std::size_t signs = count_of(market.market_requests(), "taker_sign");
+    const auto frame = market.requote(again);
+    ASSERT_TRUE(frame);
+    peer.push_notification(*frame);
+    if (c.quote_change == 0) {
+      ASSERT_TRUE(eventually([&] { return w.posts_of(From::kQuote).size() == quotes + 1; })) << logs.dump();
+      const auto resent = w.posts_of(From::kQuote).back().quote();
+      ASSERT_TRUE(resent.has_success());
+      EXPECT_EQ(resent.success().recv_amount(), shown.success().recv_amount());
+      EXPECT_LE(resent.success().ttl_milliseconds(), shown.success().ttl_milliseconds())
+          << "the same offer keeps its first deadline";
+    } else {
+      ASSERT_TRUE(eventually([&] {
+        return logs.count_containing("quote 5 came again with other terms: refused") == refusals + 1;
+      })) << logs.dump();
+      EXPECT_EQ(w.posts_of(From::kQuote).size(), quotes) << "the other terms never reach the app";
+    }
+    const auto accepted = send_accept(accept_of(shown)).accept_quote();
+    if (c.signs) {
+      EXPECT_TRUE(accepted.has_success()) << accepted.error() << logs.dump();
+      EXPECT_EQ(count_of(market.market_requests(), "taker_sign"), signs + 1);
+    } else {
+      // The server's swap pays the other terms; the wallet checks it
+      // against the first ones and signs nothing.
+      EXPECT_TRUE(accepted.error().starts_with("Condition failed: `actual_swap_amounts == expected_swap_amount` ("))
+          << accepted.error();
+      EXPECT_EQ(count_of(market.market_requests(), "taker_sign"), signs);
+    }
+  }
+}
+
+// An accept signs the terms it carries or nothing: without them, or with
+// any term other than the quote's, it is refused before the server is asked.
+TEST_F(MarketFixture, AnAcceptOfOtherTermsThanTheQuotesAsksNothing) {
+  login();
+  const auto shown = start_quotes().quote();
+  ASSERT_TRUE(shown.has_success()) << shown.DebugString();
+  struct Case {
+    const char* name;
+    std::function<void(To::AcceptQuote&)> change;
+    const char* error;
+  };
+  const char* other = "The quote's terms are not the ones shown";
+  const Case cases[] = {
+      {"no terms", [](To::AcceptQuote& a) { a.clear_terms(); }, "The accept does not say which terms were shown"},
+      {"received amount", [](To::AcceptQuote& a) { a.mutable_terms()->set_recv_amount(a.terms().recv_amount() + 1); }, other},
+      {"sent amount", [](To::AcceptQuote& a) { a.mutable_terms()->set_send_amount(a.terms().send_amount() - 1); }, other},
+      {"base amount", [](To::AcceptQuote& a) { a.mutable_terms()->set_base_amount(a.terms().base_amount() + 1); }, other},
+      {"quote amount", [](To::AcceptQuote& a) { a.mutable_terms()->set_quote_amount(a.terms().quote_amount() - 1); }, other},
+      {"server fee", [](To::AcceptQuote& a) { a.mutable_terms()->set_server_fee(0); }, other},
+      {"fixed fee", [](To::AcceptQuote& a) { a.mutable_terms()->set_fixed_fee(0); }, other},
+      {"direction", [](To::AcceptQuote& a) { a.mutable_terms()->set_trade_dir(brevisto::proto::BUY); }, other},
+      {"side", [](To::AcceptQuote& a) { a.mutable_terms()->set_asset_type(brevisto::proto::QUOTE); }, other},
+      {"pair", [](To::AcceptQuote& a) {
+         auto* p = a.mutable_terms()->mutable_asset_pair();
+         const std::string base = p->base();
+         p->set_base(p->quote());
+         p->set_quote(base);
+       }, other},
+  };
+  const std::size_t asked = count_of(market.market_requests(), "get_quote");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    To accept = accept_of(shown);
+    c.change(*accept.mutable_accept_quote());
+    const auto refused = send_accept(accept).accept_quote();
+    EXPECT_EQ(refused.quote_id(), 5u);
+    EXPECT_EQ(refused.error(), c.error);
+  }
+  EXPECT_EQ(count_of(market.market_requests(), "get_quote"), asked);
+  EXPECT_FALSE(market.swap_tx());
+  // The terms shown are signed.
+  EXPECT_TRUE(send_accept(accept_of(shown)).accept_quote().has_success()) << logs.dump();
+}
+
+// The server's answers to an accept sent twice, or sent on the next link
+// after the one the accept went out on dropped: one signature at most, for
+// the first answer on the accept's own link, and one reply to the app.
+TEST_F(MarketFixture, AnAcceptsAnswersCountOnceAndOnlyOnItsOwnLink) {
+  login();
+  auto twice = config;
+  twice.twice = {"get_quote", "taker_sign"};
+  configure(twice);
+  ASSERT_TRUE(start_quotes().quote().has_success());
+  const std::size_t replies = w.posts_of(From::kAcceptQuote).size();
+  const auto accepted = accept_quote().accept_quote();
+  EXPECT_TRUE(accepted.has_success()) << accepted.error() << logs.dump();
+  EXPECT_EQ(count_of(market.market_requests(), "taker_sign"), 1u);
+  // A later round trip: the second answers produced nothing meanwhile.
+  ASSERT_TRUE(start_quotes().quote().has_success());
+  EXPECT_EQ(w.posts_of(From::kAcceptQuote).size(), replies + 1);
+
+  auto held = config;
+  held.held = {"get_quote"};
+  configure(held);
+  ASSERT_TRUE(start_quotes().quote().has_success());
+  To accept = accept_of(*shown_quote(5));
+  w.send_ui(accept);
+  ASSERT_TRUE(eventually([&] { return count_of(market.market_requests(), "get_quote") == 2; })) << logs.dump();
+  const std::size_t disconnects = w.posts_of(From::kServerDisconnected).size();
+  peer.server().drop();
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kAcceptQuote).size() == replies + 2; })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kAcceptQuote).back().accept_quote().has_error());
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerDisconnected).size() > disconnects; }));
+  ASSERT_TRUE(eventually([&] {
+    bool ready = false;
+    w.on_worker([&](WorkerData& data) { ready = data.connected && data.market->keys->ack_succeed; });
+    return ready;
+  })) << logs.dump();
+  // The dropped link's answer comes on the new one: it answers nothing.
+  configure(config);
+  market.release_held();
+  ASSERT_TRUE(start_quotes().quote().has_success());
+  EXPECT_EQ(count_of(market.market_requests(), "taker_sign"), 1u);
+  EXPECT_EQ(w.posts_of(From::kAcceptQuote).size(), replies + 2);
+}
+
 // Sets an enum field as parsing the app's bytes does: a declared number is
 // the field's value, any other stays among the unknown fields.
 void set_enum_number(google::protobuf::Message& msg, const std::string& name, int number) {

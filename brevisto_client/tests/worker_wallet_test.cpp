@@ -386,7 +386,8 @@ TEST(WorkerWallet, AFailedSessionRestartIsRetriedUntilTheSessionStarts) {
 }
 
 // A server that refuses the connection is named with the reason once, not
-// at every retry; the wallet's next server, once reached, clears it.
+// at every retry, the server and the reason also apart for the app's own
+// words; the wallet's next server, once reached, clears it.
 TEST(WorkerWallet, AnUnreachableServerIsNamedUntilOneIsReached) {
   CaptureLogger logs;
   const json wallet = chain_fixture_json("wallet.json");
@@ -408,6 +409,11 @@ TEST(WorkerWallet, AnUnreachableServerIsNamedUntilOneIsReached) {
   EXPECT_TRUE(statuses[0].electrum_status().error_msg().starts_with(
       fmt::format("Not connected to the Electrum server 127.0.0.1:{}: ", refused)))
       << statuses[0].electrum_status().error_msg();
+  const auto& told = statuses[0].electrum_status();
+  EXPECT_EQ(told.problem(), From::ElectrumStatus::UNREACHABLE);
+  EXPECT_EQ(told.server(), fmt::format("127.0.0.1:{}", refused));
+  EXPECT_FALSE(told.reason().empty());
+  EXPECT_EQ(told.error_msg(), "Not connected to the Electrum server " + told.server() + ": " + told.reason());
   EXPECT_TRUE(w.posts_of(From::kSyncComplete).empty());
 
   w.use_electrum(b.port());
@@ -470,6 +476,9 @@ TEST(WorkerWallet, AServerThatClaimsUseWithoutHistoryIsSyncedAndOneThatLiesIsNam
   auto statuses = w.posts_of(From::kElectrumStatus);
   ASSERT_EQ(statuses.size(), 1u);
   EXPECT_TRUE(statuses[0].electrum_status().error_msg().starts_with(named)) << statuses[0].electrum_status().error_msg();
+  EXPECT_EQ(statuses[0].electrum_status().problem(), From::ElectrumStatus::REFUSED_DATA);
+  EXPECT_EQ(statuses[0].electrum_status().server(), fmt::format("127.0.0.1:{}", electrum.port()));
+  EXPECT_EQ(statuses[0].electrum_status().error_msg(), named + statuses[0].electrum_status().reason());
   ASSERT_TRUE(eventually([&] { return logs.count_containing("full_scan failed on 127.0.0.1:") >= 2; })) << logs.dump();
   EXPECT_EQ(w.posts_of(From::kElectrumStatus).size(), 1u);
 

@@ -400,9 +400,9 @@ Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint
     // The first failure of an outage is told; the retries that follow are
     // the same news until one succeeds.
     if (!st.unreachable)
-      args.notify(KitEvent{KitEventKind::Unreachable, fmt::format("Not connected to the Electrum server {}:{}: {}",
-                                                                  endpoint.host, endpoint.port,
-                                                                  client.error().text())});
+      args.notify(KitEvent{KitEventKind::Unreachable,
+                           {ElectrumTrouble::Kind::unreachable, fmt::format("{}:{}", endpoint.host, endpoint.port),
+                            client.error().text()}});
     st.unreachable = true;
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(delay.next_delay());
     const auto until = std::chrono::steady_clock::now() + wait;
@@ -431,7 +431,7 @@ void update_thread(ThreadArgs args) {
   auto endpoint = electrum_endpoint(args.server, args.network, args.hosts);
   if (!endpoint) {
     args.notify(KitEvent{KitEventKind::ConnectFailed,
-                         fmt::format("Invalid Electrum URL: {}: {}", args.server.host, endpoint.error())});
+                         {ElectrumTrouble::Kind::invalid_url, args.server.host, endpoint.error()}});
     return;
   }
   if (auto s = connect(st, args, *endpoint); s != Stop::No) return log_stop(s);
@@ -464,8 +464,7 @@ void update_thread(ThreadArgs args) {
       // view: the app hears it once, as it hears an unreachable one.
       if (scanned.error().kind == wallet_kit::WalletErrorKind::InvalidData && !st.refused) {
         args.notify(KitEvent{KitEventKind::Unreachable,
-                             fmt::format("The Electrum server {} sent data the wallet refuses: {}", endpoint->url(),
-                                         scanned.error().text())});
+                             {ElectrumTrouble::Kind::refused_data, endpoint->url(), scanned.error().text()}});
         st.refused = true;
       }
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);

@@ -29,6 +29,7 @@
 #include <variant>
 #include <vector>
 
+#include "brevisto_client/worker/electrum_trouble.h"
 #include "brevisto_common/channel.h"
 #include "brevisto_types/env.h"
 #include "brevisto_types/proxy.h"
@@ -142,14 +143,15 @@ enum class KitEventKind : std::uint8_t {
   NewTxs = 0,         // an applied scan brought transactions
   NewTip = 1,         // an applied scan moved the tip
   AllSynced = 2,      // every account applied its first scan (once per session)
-  ConnectFailed = 3,  // the server address could not be built; `error` says why
-  Unreachable = 4,    // a connection attempt failed (once until the next success); `error` says why
+  ConnectFailed = 3,  // the server address could not be built; `trouble` says why
+  Unreachable = 4,    // a connection attempt failed (once until the next success), or a scan
+                      // refused the server's data (once until a scan succeeds); `trouble` says why
   Reachable = 5,      // a connection was made
 };
 
 struct KitEvent {
   KitEventKind kind = KitEventKind::NewTxs;
-  std::string error{};
+  ElectrumTrouble trouble{};
 };
 
 // Called from the update threads; must be thread-safe.

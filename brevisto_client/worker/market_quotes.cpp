@@ -35,6 +35,12 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 }
 std::uint64_t saturating_sub(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : 0; }
 
+// The same offer: the same amounts and fees.
+bool same_quote_amounts(const brevisto_api::QuoteSuccess& a, const brevisto_api::QuoteSuccess& b) {
+  return a.base_amount == b.base_amount && a.quote_amount == b.quote_amount && a.server_fee == b.server_fee &&
+         a.fixed_fee == b.fixed_fee;
+}
+
 void post_quote_error(WorkerData& data, const To::StartQuotes& request, std::optional<std::uint64_t> order_id,
                       const std::string& error, const std::optional<std::string>& unregistered_domain_agent) {
   From msg;
@@ -304,6 +310,13 @@ void market_on_quote(WorkerData& data, const mkt::QuoteNotif& n) {
   if (sub->order_id) out->set_order_id(*sub->order_id);
   if (sub->client_sub_id) out->set_client_sub_id(*sub->client_sub_id);
 
+  // Within its subscription a quote id keeps the terms it first came with
+  // for as long as it lives: the app may have shown them, and an accept of
+  // that id signs only them. The same offer again keeps its first deadline;
+  // other terms under the id are refused. The id from a later subscription
+  // is a new quote, which the app shows and accepts anew.
+  bool refused = false;
+
   // The amount on the subscription's own side must be the one asked for.
   auto amount_mismatch = [&](std::uint64_t send, std::uint64_t recv) -> std::optional<std::string> {
     if (!sub->instant_swap) return std::nullopt;
@@ -351,9 +364,23 @@ void market_on_quote(WorkerData& data, const mkt::QuoteNotif& n) {
               // A quote lives seconds; a day bounds any ttl the server names,
               // so that now + ttl cannot overflow the clock.
               constexpr std::uint64_t kMaxQuoteTtlMs = 24ull * 3600 * 1000;
-              const std::uint64_t ttl_ms = std::min(status.ttl.value, kMaxQuoteTtlMs);
-              market.received_quotes[status.quote_id.value] =
-                  ReceivedQuote{status, data.clock->now() + std::chrono::milliseconds(ttl_ms), sub};
+              std::uint64_t ttl_ms = std::min(status.ttl.value, kMaxQuoteTtlMs);
+              const auto now = data.clock->now();
+              const auto kept = market.received_quotes.find(status.quote_id.value);
+              if (kept != market.received_quotes.end() && kept->second.deadline > now &&
+                  kept->second.subscription == sub) {
+                if (!same_quote_amounts(kept->second.amounts, status)) {
+                  log::warn(kMarketTarget, "quote {} came again with other terms: refused, its first terms stand",
+                            status.quote_id.value);
+                  refused = true;
+                  return;
+                }
+                ttl_ms = static_cast<std::uint64_t>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(kept->second.deadline - now).count());
+              } else {
+                market.received_quotes[status.quote_id.value] =
+                    ReceivedQuote{status, now + std::chrono::milliseconds(ttl_ms), sub};
+              }
               auto* success = out->mutable_success();
               success->set_quote_id(status.quote_id.value);
               success->set_base_amount(status.base_amount);
@@ -369,29 +396,50 @@ void market_on_quote(WorkerData& data, const mkt::QuoteNotif& n) {
         }
       },
       n.status.value);
-  send_to_app(data.app_sender, std::move(msg));
+  if (!refused) send_to_app(data.app_sender, std::move(msg));
   market_remove_expired_quotes(data);
 }
 
 namespace {
 
-std::expected<std::string, std::string> accept_quote(WorkerData& data, std::uint64_t quote_id) {
+// Whether the terms the app showed are the ones this quote signs for: the
+// pair, side and direction its quotes answered, its amounts and fees, and
+// the amounts sent and received that follow from them.
+bool shown_terms_match(const To::AcceptQuote::Terms& shown, const ReceivedQuote& quote, std::uint64_t send_amount,
+                       std::uint64_t recv_amount) {
+  const auto& sub = *quote.subscription;
+  const auto pair = asset_pair_from_proto(shown.asset_pair());
+  return pair && *pair == sub.asset_pair && sent_enum_number(shown, "asset_type") == sub.request_asset_type &&
+         sent_enum_number(shown, "trade_dir") == sub.request_trade_dir &&
+         shown.base_amount() == quote.amounts.base_amount && shown.quote_amount() == quote.amounts.quote_amount &&
+         shown.server_fee() == quote.amounts.server_fee && shown.fixed_fee() == quote.amounts.fixed_fee &&
+         shown.send_amount() == send_amount && shown.recv_amount() == recv_amount;
+}
+
+std::expected<std::string, std::string> accept_quote(WorkerData& data, const To::AcceptQuote& request) {
+  const std::uint64_t quote_id = request.quote_id();
   market_remove_expired_quotes(data);
   auto& market = market_state(data);
   const auto found = market.received_quotes.find(quote_id);
   if (found == market.received_quotes.end()) return std::unexpected(std::string("Quote expired"));
   const ReceivedQuote quote = found->second;
   const auto sub = quote.subscription;
+  const bool receives_base = sub->receives_base();
+  const auto [send_amount, recv_amount] =
+      quote_send_recv_amounts(quote.amounts.base_amount, quote.amounts.quote_amount, quote.amounts.server_fee,
+                              quote.amounts.fixed_fee, sub->fee_asset, receives_base);
+  // Only what the user was shown is signed.
+  if (!request.has_terms()) return std::unexpected(std::string("The accept does not say which terms were shown"));
+  if (!shown_terms_match(request.terms(), quote, send_amount, recv_amount)) {
+    log::warn(kMarketTarget, "accept of quote {} shows other terms than the quote's: refused", quote_id);
+    return std::unexpected(std::string("The quote's terms are not the ones shown"));
+  }
 
   auto reply = send_market_blocking<mkt::GetQuoteResponse>(data, mkt::Request{mkt::GetQuoteRequest{{quote_id}}});
   if (!reply) return std::unexpected(reply.error().text());
   auto pset = parse_pset(reply->pset);
   if (!pset) return std::unexpected(std::string(text(pset.error())));
 
-  const bool receives_base = sub->receives_base();
-  const auto [send_amount, recv_amount] =
-      quote_send_recv_amounts(quote.amounts.base_amount, quote.amounts.quote_amount, quote.amounts.server_fee,
-                              quote.amounts.fixed_fee, sub->fee_asset, receives_base);
   brevisto_common::pset::SwapAmounts expected;
   expected.send_asset = receives_base ? sub->asset_pair.quote : sub->asset_pair.base;
   expected.recv_asset = receives_base ? sub->asset_pair.base : sub->asset_pair.quote;
@@ -453,7 +501,7 @@ std::expected<std::string, std::string> accept_quote(WorkerData& data, std::uint
 }  // namespace
 
 void market_accept_quote(WorkerData& data, const To::AcceptQuote& request) {
-  auto result = accept_quote(data, request.quote_id());
+  auto result = accept_quote(data, request);
   From msg;
   msg.mutable_accept_quote()->set_quote_id(request.quote_id());
   if (result) {

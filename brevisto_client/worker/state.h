@@ -19,6 +19,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_api/envelope.h"
 #include "brevisto_client/worker/clock.h"
+#include "brevisto_client/worker/electrum_trouble.h"
 #include "brevisto_client/worker/job_threads.h"
 #include "brevisto_client/worker/server_link.h"
 #include "brevisto_client/worker/worker_settings.h"
@@ -99,13 +100,14 @@ struct AccountJob {
 struct NewTxs {};
 struct NewTip {};
 struct AllSynced {};
+// The Electrum server's address could not be built (`trouble` says which and why).
 struct ConnectFailed {
-  std::string text;
+  ElectrumTrouble trouble;
 };
-// The Electrum server could not be reached (`text` says which and why), or
-// is reached again.
+// The Electrum server could not be reached or sent data the wallet refuses
+// (`trouble` says which and why), or is reached again.
 struct ServerUnreachable {
-  std::string text;
+  ElectrumTrouble trouble;
 };
 struct ServerReachable {};
 struct AmpConnected {
@@ -241,7 +243,7 @@ struct WalletData {
   bool wallet_loaded_sent = false;
   bool sync_complete_reported = false;
   // Why the Electrum server is not reached, as last posted; none while it is.
-  std::optional<std::string> electrum_error;
+  std::optional<ElectrumTrouble> electrum_error;
   std::optional<std::uint32_t> amp_subaccount;
   std::optional<std::string> amp_id;
   std::map<Account, std::vector<std::string>> txids;  // txids per account of the last load

@@ -68,11 +68,11 @@ WalletEvent wallet_event_of(const KitEvent& event) {
     case KitEventKind::NewTxs: return NewTxs{};
     case KitEventKind::NewTip: return NewTip{};
     case KitEventKind::AllSynced: return AllSynced{};
-    case KitEventKind::Unreachable: return ServerUnreachable{event.error};
+    case KitEventKind::Unreachable: return ServerUnreachable{event.trouble};
     case KitEventKind::Reachable: return ServerReachable{};
     case KitEventKind::ConnectFailed: break;
   }
-  return ConnectFailed{event.error};
+  return ConnectFailed{event.trouble};
 }
 
 // Runs `work` on a job thread; its result comes back as an account job of

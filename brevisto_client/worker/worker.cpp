@@ -125,14 +125,23 @@ std::string_view account_name(Account account) { return account == brevisto::pro
 
 // Tells the app when the Electrum server becomes unreachable (with the
 // words why) or reachable again; the same news twice is told once.
-void post_electrum_status(WorkerData& data, std::optional<std::string> error) {
-  if (!data.wallet_data || data.wallet_data->electrum_error == error) return;
-  data.wallet_data->electrum_error = error;
+void post_electrum_status(WorkerData& data, std::optional<ElectrumTrouble> trouble) {
+  if (!data.wallet_data || data.wallet_data->electrum_error == trouble) return;
+  data.wallet_data->electrum_error = trouble;
   From msg;
   auto* out = msg.mutable_electrum_status();
-  if (error) {
-    log::warn(kWorkerTarget, "{}", *error);
-    out->set_error_msg(*error);
+  if (trouble) {
+    const std::string text = trouble->text();
+    log::warn(kWorkerTarget, "{}", text);
+    out->set_error_msg(text);
+    using Problem = brevisto::proto::From_ElectrumStatus;
+    switch (trouble->kind) {
+      case ElectrumTrouble::Kind::unreachable: out->set_problem(Problem::UNREACHABLE); break;
+      case ElectrumTrouble::Kind::refused_data: out->set_problem(Problem::REFUSED_DATA); break;
+      case ElectrumTrouble::Kind::invalid_url: out->set_problem(Problem::INVALID_URL); break;
+    }
+    out->set_server(trouble->server);
+    out->set_reason(trouble->reason);
   }
   send_to_app(data.app_sender, std::move(msg));
 }
@@ -177,10 +186,10 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
           }
           sync();
         } else if constexpr (std::is_same_v<E, ConnectFailed>) {
-          show_message(data, event.text);
-          post_electrum_status(data, event.text);
+          show_message(data, event.trouble.text());
+          post_electrum_status(data, event.trouble);
         } else if constexpr (std::is_same_v<E, ServerUnreachable>) {
-          post_electrum_status(data, event.text);
+          post_electrum_status(data, event.trouble);
         } else if constexpr (std::is_same_v<E, ServerReachable>) {
           post_electrum_status(data, std::nullopt);
         } else if constexpr (std::is_same_v<E, AmpConnected>) {

@@ -290,8 +290,7 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
     return market_notification(mkt::Notification{mkt::NewEventNotif{record}});
   };
 
-  return std::visit(
-      [&](auto& r) -> std::vector<std::string> {
+  auto answer = [&](auto& r) -> std::vector<std::string> {
         using R = std::decay_t<decltype(r)>;
         if constexpr (std::is_same_v<R, mkt::ChallengeRequest>) {
           challenge_ = brevisto_common::random_hex_id(32);
@@ -623,8 +622,36 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
         } else {
           return fail("MethodNotFound", "not served");
         }
-      },
-      request.value);
+      };
+  auto frames = std::visit(answer, request.value);
+  if (config_.twice.contains(name)) {
+    auto again = std::visit(answer, request.value);
+    frames.insert(frames.end(), again.begin(), again.end());
+  }
+  if (config_.held.contains(name)) {
+    held_.insert(held_.end(), frames.begin(), frames.end());
+    return {};
+  }
+  return frames;
+}
+
+std::optional<std::string> MarketPeer::requote(brevisto_api::QuoteSuccess quote) {
+  std::lock_guard lock(mutex_);
+  if (!start_quotes_) return std::nullopt;
+  streamed_quote_ = quote;
+  const auto& r = *start_quotes_;
+  mkt::QuoteNotif notif{brevisto_api::QuoteSubId{7}, r.asset_pair, r.asset_type, r.amount, r.trade_dir,
+                        brevisto_api::QuoteStatus{quote}};
+  return "{\"Market\":" + brevisto_api::to_json(mkt::Notification{notif}) + "}";
+}
+
+void MarketPeer::release_held() {
+  std::vector<std::string> frames;
+  {
+    std::lock_guard lock(mutex_);
+    frames.swap(held_);
+  }
+  for (auto& frame : frames) server_.server().send_text(std::move(frame));
 }
 
 }  // namespace brevisto_testing::ws

@@ -58,6 +58,13 @@ class MarketPeer {
     // Request names taken in and never answered, as by a server whose link
     // drops before it replies.
     std::set<std::string> unanswered;
+    // Request names whose answer (and what follows it) goes out twice, the
+    // second built afresh: for get_quote a second PSET with keys of its own.
+    std::set<std::string> twice;
+    // Request names answered only when the test calls release_held, on the
+    // connection that is newest then: a server that answers a request after
+    // the link it came on dropped.
+    std::set<std::string> held;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
     std::optional<brevisto_api::QuoteSuccess> quote;
     // With a price (quote units per base unit), the streamed quote is for
@@ -90,6 +97,14 @@ class MarketPeer {
   // Called with each swap the dealer completes (taker or maker), as the
   // server broadcasts it; runs on the server's thread.
   void on_swap(std::function<void(const elements::Transaction&)> broadcast);
+
+  // The streamed quote sent again, under whatever id `quote` names, with its
+  // terms: a server that re-prices a quote the client may have shown. The
+  // dealer's swap then pays what these terms say. The frame
+  // TradingServer::push_notification takes; none before start_quotes.
+  std::optional<std::string> requote(brevisto_api::QuoteSuccess quote);
+  // Sends the answers held back for `Config::held`.
+  void release_held();
 
   // ---- what happened ------------------------------------------------------------
   std::optional<std::string> token() const;
@@ -167,6 +182,7 @@ class MarketPeer {
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_;
   std::optional<brevisto_api::mkt::StartQuotesRequest> start_quotes_;
   std::optional<brevisto_api::QuoteSuccess> streamed_quote_;  // the last quote streamed
+  std::vector<std::string> held_;  // answers of Config::held, in order
   std::vector<brevisto_api::mkt::ResolveGaidRequest> gaid_requests_;
   std::string quote_pset_;
   std::optional<elements::Transaction> swap_tx_;

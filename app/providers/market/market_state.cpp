@@ -662,6 +662,9 @@ void MarketState::setAcceptQuote(const pb::From_AcceptQuote& a) {
   // tab's accepts and the accepts that ended answer nothing here.
   if (!accept_request_.active() || a.quote_id() != accept_quote_id_) return;
   if (a.has_error()) accept_request_.answer(accept_request_.id(), state::WaitEnd::error);
+  // The server took the swap: its transaction is followed until the wallet
+  // has it, across a lost link or a restart.
+  if (a.has_success()) accept_request_.answer_and_follow(accept_request_.id(), a.success().txid());
   page_.accept = a;
   if (a.has_success() || a.has_error()) {
     quotes_.stop();
@@ -904,7 +907,7 @@ void MarketState::on_page_values() {
     if (page_.accept && page_.accept->has_success()) {
       const std::string txid = page_.accept->success().txid();
       if (deps_.wallet_state.txs().allTxs->find(txid)) {
-        accept_request_.answer(accept_request_.id());
+        accept_request_.arrived(txid);
         page_.accept.reset();
         quotes_.forget();
         deps_.dialogs.close_top_routes(Layer::own, preview_route());
@@ -1289,6 +1292,10 @@ QVariantMap MarketState::preview() const {
           {"deliverAssetId", q(v.deliverAssetId)},
           {"receiveAssetId", q(v.receiveAssetId)},
           {"priceAssetId", q(v.quoteAssetId)},
+          // The three figures' values in the default currency, under each.
+          {"deliverFiat", conversion_of(v.deliverAssetId, v.deliverAmount)},
+          {"receiveFiat", conversion_of(v.receiveAssetId, v.receiveAmount)},
+          {"priceFiat", conversion_of(v.quoteAssetId, v.priceString)},
           {"feeAssetId", q(v.feeAssetId)},
           {"sell", preview_quote_->tradeDir == pb::SELL},
           {"sideText", preview_quote_->tradeDir == pb::SELL ? tr("Sell") : tr("Buy")},
@@ -1726,11 +1733,17 @@ void MarketState::acceptPreview() {
           touch();
           return;
         }
-        pb::To to;
-        to.mutable_accept_quote()->set_quote_id(id);
-        send(to);
+        // The accept carries the terms previewed: the library signs only these.
         accept_quote_id_ = id;
         accept_request_.begin();
+        if (auto sent = wallet_->sendMsg(preview_quote_->accept_request()); !sent) {
+          // Never handed to the library: the wait ends at once with the error.
+          base::log::warn(kMarketStateTarget, "request not sent: {}", sent.error());
+          pb::From_AcceptQuote failed;
+          failed.set_quote_id(id);
+          failed.set_error(sent.error());
+          setAcceptQuote(failed);
+        }
       },
       [this] {
         // A refused check sends nothing and leaves Accept to press again.

@@ -652,8 +652,9 @@ class MarketState : public QObject, public bw::MarketServices {
   HistoryModel history_model_;
   // The history page on its way (one at a time).
   state::PendingRequest history_request_;
-  // The previewed quote's accept, from its request until its error reply or
-  // its transaction in the wallet; its reply is matched by the quote id.
+  // The previewed quote's accept, from its request until its reply, matched
+  // by the quote id; after a success reply, the follow-up of the swap's txid
+  // until the wallet has it.
   state::PendingRequest accept_request_;
   std::uint64_t accept_quote_id_ = 0;
   CandleModel candle_model_;

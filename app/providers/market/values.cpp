@@ -128,6 +128,32 @@ pb::From_Quote QuoteSuccess::quote() const {
   return q;
 }
 
+pb::To QuoteSuccess::accept_request() const {
+  pb::To to;
+  auto* accept = to.mutable_accept_quote();
+  accept->set_quote_id(success.quote_id());
+  auto* terms = accept->mutable_terms();
+  *terms->mutable_asset_pair() = assetPair;
+  terms->set_asset_type(assetType);
+  terms->set_trade_dir(tradeDir);
+  terms->set_base_amount(success.base_amount());
+  terms->set_quote_amount(success.quote_amount());
+  terms->set_server_fee(success.server_fee());
+  terms->set_fixed_fee(success.fixed_fee());
+  terms->set_send_amount(success.send_amount());
+  terms->set_recv_amount(success.recv_amount());
+  return to;
+}
+
+bool QuoteSuccess::same_terms(const QuoteSuccess& o) const {
+  const auto& a = success;
+  const auto& b = o.success;
+  return a.quote_id() == b.quote_id() && a.base_amount() == b.base_amount() && a.quote_amount() == b.quote_amount() &&
+         a.server_fee() == b.server_fee() && a.fixed_fee() == b.fixed_fee() && a.send_amount() == b.send_amount() &&
+         a.recv_amount() == b.recv_amount() && assetPair.base() == o.assetPair.base() &&
+         assetPair.quote() == o.assetPair.quote() && assetType == o.assetType && tradeDir == o.tradeDir;
+}
+
 std::int64_t QuoteSuccess::ttl_seconds() const {
   // Far beyond any quote's life, and far from overflowing in milliseconds.
   constexpr std::uint64_t kMaxSeconds = 100ull * 365 * 24 * 3600;

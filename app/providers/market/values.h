@@ -92,6 +92,11 @@ struct QuoteSuccess {
                          std::optional<pb::From_StartOrder_Success> startOrderSuccess = std::nullopt);
   // The quote message it was made from (the success case).
   pb::From_Quote quote() const;
+  // The accept of this quote: its id and the terms shown, which the library
+  // signs and nothing else.
+  pb::To accept_request() const;
+  // The same offer: the same id, pair, side, direction and amounts.
+  bool same_terms(const QuoteSuccess& o) const;
   // The time to live in whole seconds, halves up.
   std::int64_t ttl_seconds() const;
   // Seconds left at `now_ms`: truncated, never below 0.

@@ -192,9 +192,10 @@ std::optional<pb::Asset> InstantSwap::asset(const std::string& id) const {
 
 std::int64_t InstantSwap::balance(const std::string& id) const { return deps_.wallet_state.balances().total(id); }
 
-void InstantSwap::send(const pb::To& to) {
-  if (!deps_.wallet) return;
-  if (auto r = deps_.wallet->sendMsg(to); !r) base::log::warn(kInstantSwapTarget, "request not sent: {}", r.error());
+std::expected<void, std::string> InstantSwap::send(const pb::To& to) {
+  auto sent = wallet::send_through(deps_.wallet, to);
+  if (!sent) base::log::warn(kInstantSwapTarget, "request not sent: {}", sent.error());
+  return sent;
 }
 
 void InstantSwap::setMarkets(const std::vector<pb::MarketInfo>& markets) {
@@ -497,7 +498,8 @@ void InstantSwap::on_quote_changed() {
       bottom_units_seen_ = bottom_units();
     }
   };
-  const bool new_quote = frozen_ && (!before || !(*before == *frozen_));
+  // A quote with other terms fills the fields anew, also under an id seen before.
+  const bool new_quote = frozen_ && (!before || !before->same_terms(*frozen_));
   if (new_quote) fill(frozen_->view);
   const auto p = pair();
   if (latest_ && latest_->has_low_balance() && latest_->amount() != 0 && p && same_pair(*p, latest_->asset_pair())) {
@@ -554,12 +556,18 @@ void InstantSwap::accept() {
       return;
     }
     base::log::debug(kInstantSwapTarget, "accepting quote {}", quote.success.quote_id());
-    pb::To to;
-    to.mutable_accept_quote()->set_quote_id(quote.success.quote_id());
-    send(to);
+    // The accept carries the terms on screen: the library signs only these.
     accept_quote_id_ = quote.success.quote_id();
     accept_wait_.begin();
     accept_in_progress_ = true;
+    if (auto sent = send(quote.accept_request()); !sent) {
+      // Never handed to the library: the wait ends at once with the error.
+      pb::From_AcceptQuote failed;
+      failed.set_quote_id(accept_quote_id_);
+      failed.set_error(sent.error());
+      setAcceptQuote(failed);
+      return;
+    }
     if (jade_wallet()) {
       // The device signs while the quote holds: the quotes go on and the
       // signing dialog counts down the accepted quote's time.
@@ -612,7 +620,9 @@ void InstantSwap::setAcceptQuote(const pb::From_AcceptQuote& reply) {
     return;
   }
   if (reply.has_success()) {
-    pending_txid_ = reply.success().txid();
+    // The server took the swap: its wait ends, and its transaction is
+    // followed until the wallet has it, across a lost link or a restart.
+    accept_wait_.answer_and_follow(accept_wait_.id(), reply.success().txid());
     check_accept_success();
   }
   emit changed();
@@ -620,12 +630,12 @@ void InstantSwap::setAcceptQuote(const pb::From_AcceptQuote& reply) {
 
 // The swap is done once its transaction reaches the wallet.
 void InstantSwap::check_accept_success() {
-  if (!shown_ || !pending_txid_) return;
-  const pb::TransItem* item = deps_.wallet_state.txs().allTxs->find(*pending_txid_);
+  if (!shown_ || !accept_wait_.following()) return;
+  const std::string txid = *accept_wait_.following();
+  const pb::TransItem* item = deps_.wallet_state.txs().allTxs->find(txid);
   if (!item) return;
   const pb::TransItem found = *item;
-  pending_txid_.reset();
-  accept_wait_.answer(accept_wait_.id());
+  accept_wait_.arrived(txid);
   sub_id_ = deps_.random_id();  // late quotes of this swap no longer match
   latest_.reset();
   accept_reply_.reset();
@@ -638,7 +648,6 @@ void InstantSwap::check_accept_success() {
 
 void InstantSwap::accept_ended() {
   let_quote_go();
-  pending_txid_.reset();
   accept_reply_.reset();
   accept_in_progress_ = swap_in_progress_ = false;
   sub_id_ = deps_.random_id();  // late quotes of this swap no longer match
@@ -710,7 +719,6 @@ void InstantSwap::reset_screen_values() {
   accept_error_.clear();
   accept_in_progress_ = swap_in_progress_ = false;
   index_price_.clear();
-  pending_txid_.reset();
 }
 
 // --- screen values ---

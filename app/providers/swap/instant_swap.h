@@ -17,6 +17,7 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <optional>
 #include <random>
@@ -205,7 +206,7 @@ class InstantSwap : public QObject {
   const AssetMap& assets() const;
   std::vector<pb::MarketInfo> stable() const;
   std::optional<pb::Asset> asset(const std::string& id) const;
-  void send(const pb::To& to);
+  std::expected<void, std::string> send(const pb::To& to);
   void start_quotes(std::int64_t amount, pb::AssetType type, pb::TradeDir dir);
   // A new client subscription id (the shared one's when there is one).
   void renew_sub();
@@ -249,9 +250,9 @@ class InstantSwap : public QObject {
   bool swap_in_progress_ = false;
   bool error_dialog_open_ = false;
   std::string index_price_;
-  std::optional<std::string> pending_txid_;
-  // The accept sent, from its request until its error or its transaction in
-  // the wallet; its reply is matched by the quote id it carries.
+  // The accept sent, from its request until its reply, matched by the quote
+  // id it carries; after a success reply, the follow-up of the swap's txid
+  // until the wallet has it.
   state::PendingRequest accept_wait_;
   std::uint64_t accept_quote_id_ = 0;
 };

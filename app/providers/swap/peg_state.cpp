@@ -638,8 +638,13 @@ void PegState::accept() {
     } else {
       return;
     }
-    send(to);
     begin_request(false);
+    if (auto sent = wallet::send_through(deps_.wallet, to); !sent) {
+      // Never handed to the library: the wait ends at once with the error.
+      base::log::warn(kPegStateTarget, "request not sent: {}", sent.error());
+      setNetworkError(sent.error());
+      end_request(state::WaitEnd::error);
+    }
   });
 }
 

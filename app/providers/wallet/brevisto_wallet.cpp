@@ -191,6 +191,11 @@ std::expected<void, std::string> BrevistoWallet::sendMsg(const pb::To& to) {
   return {};
 }
 
+std::expected<void, std::string> send_through(BrevistoWallet* wallet, const pb::To& to) {
+  if (!wallet) return std::unexpected(models::ClientNotInitializedException().text());
+  return wallet->sendMsg(to);
+}
+
 void BrevistoWallet::notifyListeners() {
   log::debug(kBrevistoWalletTarget, "BrevistoWallet::notifyListeners() called");
   emit changed();

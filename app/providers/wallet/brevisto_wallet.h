@@ -76,7 +76,7 @@ class BrevistoWallet : public QObject {
   state::ValueNotifier<bool>& sync_complete() { return sync_complete_; }
   // Why the library does not reach the wallet's Electrum server, in its
   // words; empty while it does.
-  state::ValueNotifier<std::string>& electrum_error() { return electrum_error_; }
+  state::ValueNotifier<ElectrumError>& electrum_error() { return electrum_error_; }
 
   // --- the dispatcher ---
   // Runs the case of one reply up to its first wait; an error ends the case.
@@ -195,7 +195,7 @@ class BrevistoWallet : public QObject {
   LoginStateNotifier login_state_;
   ServerConnectionNotifier server_connection_;
   state::ValueNotifier<bool> sync_complete_{"syncCompleteStateProvider", false};
-  state::ValueNotifier<std::string> electrum_error_{"electrumErrorProvider", ""};
+  state::ValueNotifier<ElectrumError> electrum_error_{"electrumErrorProvider", {}};
   state::Stream<pb::From> replies_;
   state::Stream<std::string> links_;
   std::optional<state::Stream<pb::From>::Id> dispatch_subscription_;
@@ -206,5 +206,9 @@ class BrevistoWallet : public QObject {
   std::vector<std::string> pending_push_;
   bool started_ = false;
 };
+
+// `wallet->sendMsg(to)`; without a wallet, the facade's refusal of a
+// client that was never started.
+std::expected<void, std::string> send_through(BrevistoWallet* wallet, const pb::To& to);
 
 }  // namespace app::providers::wallet

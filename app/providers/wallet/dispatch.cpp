@@ -116,7 +116,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       break;
     }
     case F::kSyncComplete: sync_complete_.set(true); break;
-    case F::kElectrumStatus: electrum_error_.set(from.electrum_status().error_msg()); break;
+    case F::kElectrumStatus: electrum_error_.set(ElectrumError::of(from.electrum_status())); break;
     case F::kSubscribedValue:
       log::debug(kDispatchTarget, "Subscribed value: {}", from.subscribed_value().ShortDebugString());
       m.pegSubscribedValue(from.subscribed_value());

@@ -148,7 +148,7 @@ void BrevistoWallet::cleanupConnectionStates() {
 void BrevistoWallet::cleanAppStates() {
   log::warn(kLoginTarget, "Clean app states");
   deps_.wallet.resetBalances(Done{});
-  electrum_error_.set("");
+  electrum_error_.reset();
   // The next wallet's figures are not synced until its own first sync ends.
   sync_complete_.reset();
   deps_.ui_state_args.invalidate();

@@ -1,6 +1,23 @@
 #include "app/providers/wallet/login_state.h"
 
+#include "brevisto.pb.h"
+
 namespace app::providers::wallet {
+
+ElectrumError ElectrumError::of(const brevisto::proto::From_ElectrumStatus& status) {
+  using S = brevisto::proto::From_ElectrumStatus;
+  ElectrumError e;
+  e.message = status.error_msg();
+  if (e.message.empty() || !status.has_problem()) return e;
+  switch (status.problem()) {
+    case S::UNREACHABLE: e.problem = Problem::unreachable; break;
+    case S::REFUSED_DATA: e.problem = Problem::refusedData; break;
+    case S::INVALID_URL: e.problem = Problem::invalidUrl; break;
+  }
+  e.server = status.server();
+  e.reason = status.reason();
+  return e;
+}
 
 std::string ServerLoginState::variant_name() const {
   switch (kind) {

@@ -1,11 +1,16 @@
 #pragma once
-// The server-login state, the last requested login and the connection flag.
+// The server-login state, the last requested login, the connection flag and
+// why the wallet's Electrum server is not reached.
 #include "app/state/family.h"
 #include "app/state/notifier.h"
 
 #include <expected>
 #include <optional>
 #include <string>
+
+namespace brevisto::proto {
+class From_ElectrumStatus;
+}
 
 namespace app::providers::wallet {
 
@@ -27,6 +32,24 @@ struct LoginState {
   bool operator==(const LoginState&) const = default;
   std::string variant_name() const { return requested ? "login" : "empty"; }
   std::string text() const;
+};
+
+// Why the wallet's Electrum server is not reached, as the library told it:
+// its whole English sentence and, apart, the kind of trouble, the server
+// and the library's reason, from which the screens write the sentence in
+// the user's language. Empty while the server is reached.
+struct ElectrumError {
+  // `none`: the library named no kind; its sentence is all there is.
+  enum class Problem { none, unreachable, refusedData, invalidUrl };
+  std::string message;
+  Problem problem = Problem::none;
+  std::string server;
+  std::string reason;
+
+  static ElectrumError of(const brevisto::proto::From_ElectrumStatus& status);
+  bool empty() const { return message.empty(); }
+  bool operator==(const ElectrumError&) const = default;
+  std::string text() const { return message; }
 };
 
 class ServerLoginNotifier : public state::ValueNotifier<ServerLoginState> {

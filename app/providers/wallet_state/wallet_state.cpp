@@ -478,7 +478,23 @@ QString WalletState::totalUsd() const {
 }
 
 bool WalletState::syncComplete() const { return wallet_ && *wallet_->sync_complete(); }
-QString WalletState::electrumError() const { return wallet_ ? q(*wallet_->electrum_error()) : QString(); }
+QString WalletState::electrumError() const {
+  if (!wallet_) return {};
+  using Problem = wallet::ElectrumError::Problem;
+  const auto& e = *wallet_->electrum_error();
+  // The server's name stays whole on one line: no break after the colon
+  // before its port (a word joiner follows it).
+  const QString server = q(e.server).replace(u':', QStringLiteral(":\u2060"));
+  switch (e.problem) {
+    case Problem::unreachable: return tr("Not connected to the Electrum server %1: %2").arg(server, q(e.reason));
+    case Problem::refusedData:
+      return tr("The Electrum server %1 sent data the wallet refuses: %2").arg(server, q(e.reason));
+    case Problem::invalidUrl: return tr("Invalid Electrum URL: %1: %2").arg(server, q(e.reason));
+    case Problem::none: break;
+  }
+  // A library that names no kind: its sentence as it stands.
+  return q(e.message);
+}
 
 bool WalletState::serversUnreachable() const {
   return !(wallet_ && *wallet_->server_connection()) && !electrumError().isEmpty();

@@ -99,7 +99,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QVariantMap currentTx READ currentTx NOTIFY changed)
   // The library's first synchronisation of the wallet has completed.
   Q_PROPERTY(bool syncComplete READ syncComplete NOTIFY changed)
-  // The library's words for an Electrum server it cannot reach; empty while it can.
+  // Why the Electrum server is not reached, in the user's language around
+  // the server's name and the library's reason as the library gives it;
+  // empty while it is reached.
   Q_PROPERTY(QString electrumError READ electrumError NOTIFY changed)
   // What a page whose figures come from the trading server says while that
   // server is not connected: the unreachable server in the library's words

@@ -527,6 +527,8 @@ QtObject {
     // --- phone-style markets ---
     readonly property color marketBar: "#0b4466"
     readonly property color marketSegmentOn: "#2b8ec4"
+    // The pair picker's held-down and shown rows: the bright accent cyan.
+    readonly property color marketPickerHighlight: accentCyan
     readonly property color marketSegmentText: "#a8d6ea"
     readonly property color marketOrderButton: "#1a9ea8"
     readonly property color marketCard: "#135579"

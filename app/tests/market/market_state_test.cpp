@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <QLibrary>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -770,6 +771,18 @@ TEST_F(MarketStateTest, PreviewCountsDownAcceptsOnceAndShowsTheSwap) {
   pump();
   ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
   EXPECT_EQ(fake.of(pb::To::kAcceptQuote)[0].accept_quote().quote_id(), 77u);
+  // It carries the terms previewed: the library signs those only.
+  const auto terms = fake.of(pb::To::kAcceptQuote)[0].accept_quote().terms();
+  EXPECT_EQ(terms.asset_pair().base(), kPolicy);
+  EXPECT_EQ(terms.asset_pair().quote(), kUsdt);
+  EXPECT_EQ(terms.asset_type(), pb::BASE);
+  EXPECT_EQ(terms.trade_dir(), pb::SELL);
+  EXPECT_EQ(terms.base_amount(), 1'000'000u);
+  EXPECT_EQ(terms.quote_amount(), 950'000'000u);
+  EXPECT_EQ(terms.server_fee(), 2000u);
+  EXPECT_EQ(terms.fixed_fee(), 100u);
+  EXPECT_EQ(terms.send_amount(), 1'000'000u);
+  EXPECT_EQ(terms.recv_amount(), 950'000'000u);
   pb::From accepted;
   accepted.mutable_accept_quote()->set_quote_id(77);
   accepted.mutable_accept_quote()->mutable_success()->set_txid("ab12");
@@ -791,10 +804,30 @@ TEST_F(MarketStateTest, PreviewCountsDownAcceptsOnceAndShowsTheSwap) {
 // the next preview accepts), the next accept ends on its transaction, and
 // the late reply of the accept that ended, like a reply for another quote
 // (the swap tab's), opens nothing. The library ends a request it cannot
-// finish with an error reply; the app sets no deadline of its own.
+// finish with an error reply; the app sets no deadline of its own. After
+// the server's success reply the swap is the server's: a lost link or a
+// restart leaves the preview accepting, its Accept disabled, until the
+// swap's transaction opens. A request that could not be handed to the
+// library ends at once with its error.
 TEST_F(MarketStateTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
-  enum class End { reply, error_reply, connection_lost, restart, view_gone };
+  enum class End {
+    reply,
+    error_reply,
+    connection_lost,
+    restart,
+    view_gone,
+    loss_after_success,
+    restart_after_success,
+    not_handed_over
+  };
   int n = 0;
+  const std::int64_t client = wallet->client_id().value();
+  // The facade refuses to hand requests over, before anything else noticed
+  // the client gone.
+  const auto hand_over = [&](bool on) {
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(on ? client : 0);
+  };
   const auto accepted = [&](const std::string& txid) {
     pb::From f;
     f.mutable_accept_quote()->set_quote_id(77);
@@ -828,7 +861,8 @@ TEST_F(MarketStateTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
     market_state.acceptPreview();
     pump();
   };
-  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone,
+                        End::loss_after_success, End::restart_after_success, End::not_handed_over}) {
     SCOPED_TRACE(static_cast<int>(end));
     const std::string first_tx = "f" + std::to_string(n), next_tx = "n" + std::to_string(n);
     ++n;
@@ -837,14 +871,23 @@ TEST_F(MarketStateTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
     pb::From up;
     up.mutable_server_connected();
     reply(up);
-    preview_and_accept();
-    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
-    pb::From other;
-    other.mutable_accept_quote()->set_quote_id(78);
-    other.mutable_accept_quote()->set_error("another quote");
-    reply(other);
-    EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"}) << "a reply for another quote answers nothing";
-    EXPECT_FALSE(market_state.preview()["acceptEnabled"].toBool());
+    if (end == End::not_handed_over) {
+      hand_over(false);
+      preview_and_accept();
+      hand_over(true);
+      EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
+      EXPECT_EQ(routes(), std::vector<QString>{"/desktopQuoteError"}) << "the wait ended at once with its error";
+      EXPECT_EQ(market_state.acceptError(), "client is not initialized");
+    } else {
+      preview_and_accept();
+      ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+      pb::From other;
+      other.mutable_accept_quote()->set_quote_id(78);
+      other.mutable_accept_quote()->set_error("another quote");
+      reply(other);
+      EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"}) << "a reply for another quote answers nothing";
+      EXPECT_FALSE(market_state.preview()["acceptEnabled"].toBool());
+    }
     switch (end) {
       case End::reply:
         accepted(first_tx);
@@ -874,6 +917,30 @@ TEST_F(MarketStateTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
         pump();
         open_page();
         break;
+      case End::loss_after_success:
+      case End::restart_after_success: {
+        accepted(first_tx);
+        if (end == End::loss_after_success) {
+          pb::From down;
+          down.mutable_server_disconnected();
+          reply(down);
+          reply(up);
+        } else {
+          emit wallet->clientStarting();
+          pump();
+        }
+        // The answer sent twice, naming another transaction: the first stands.
+        accepted("other" + first_tx);
+        tx("other" + first_tx);
+        EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
+        const auto p = market_state.preview();
+        EXPECT_EQ(p["acceptState"].toString(), "accepting") << "the swap taken stays taken";
+        EXPECT_FALSE(p["acceptEnabled"].toBool()) << "the used quote cannot be accepted again";
+        tx(first_tx);
+        ASSERT_EQ(kinds(), std::vector<QString>{"DTxPopup"}) << "the swap's transaction opens";
+        break;
+      }
+      case End::not_handed_over: break;
     }
     close_all();
     if (end != End::reply) {

@@ -124,19 +124,26 @@ TestCase {
         verify(opacity() < 1)
     }
 
-    // An Electrum server the library cannot reach is named in the library's
-    // words in place of the sync spinner, whatever the trading server does;
-    // once it is reached the words go and the wait for the sync shows again.
+    // An Electrum server the library cannot reach is named in place of the
+    // sync spinner, whatever the trading server does: the sentence in the
+    // user's language around the server and the library's reason as the
+    // library gives it; once it is reached the words go and the wait for
+    // the sync shows again.
     function test_home_names_an_unreachable_electrum_server() {
         if (!desktopFlavour) skip("desktop screens")
         setConnected(true)
         showPage("Wallet/DHomePage.qml")
-        const said = () => { const i = item("homeConnecting"); return i && i.visible ? i.text : "" }
+        // (read without the word joiners that keep the server's name on one line)
+        const said = () => { const i = item("homeConnecting"); return i && i.visible ? i.text.replace(/\u2060/g, "") : "" }
         const spinning = () => { const i = item("homeSyncSpinner"); return i !== null && i.visible }
         tryVerify(() => said() === "" && spinning())
-        const words = "Not connected to the Electrum server electrum.example.org:50002: Connection refused"
-        verify(driver.post('electrum_status { error_msg: "' + words + '" }'))
+        const reason = "SOCKS5 proxy error: Connection refused"
+        const english = "Not connected to the Electrum server electrum.example.org:50002: " + reason
+        const words = qsTranslate("app::providers::wallet_state::WalletState", "Not connected to the Electrum server %1: %2")
+            .arg("electrum.example.org:50002").arg(reason)
+        verify(driver.post('electrum_status { error_msg: "' + english + '" problem: UNREACHABLE server: "electrum.example.org:50002" reason: "' + reason + '" }'))
         tryCompare({ get text() { return said() } }, "text", words)
+        if (App.language !== "en" && App.language !== "") verify(!words.startsWith("Not connected"), "said in " + App.language)
         verify(!spinning(), "no spinner waits for a server that is not reached")
         // The balances are dimmed: they are the last ones known.
         const dimmed = () => {
@@ -162,15 +169,41 @@ TestCase {
         }
         save("home-electrum-unreachable")
         whole("minimum")
+        // The same at the default window, and a server whose data the wallet
+        // refuses in the same words of the language.
+        const refused = qsTranslate("app::providers::wallet_state::WalletState", "The Electrum server %1 sent data the wallet refuses: %2")
+            .arg("electrum.example.org:50002").arg("invalid data")
+        verify(driver.post('electrum_status { error_msg: "The Electrum server electrum.example.org:50002 sent data the wallet refuses: invalid data" problem: REFUSED_DATA server: "electrum.example.org:50002" reason: "invalid data" }'))
+        tryCompare({ get text() { return said() } }, "text", refused)
+        whole("refused data")
+        save("home-electrum-refused")
+        // A library that names no kind of trouble: its sentence as it stands.
+        verify(driver.post('electrum_status { error_msg: "' + english + '" }'))
+        tryCompare({ get text() { return said() } }, "text", english)
+        verify(driver.post('electrum_status { error_msg: "' + english + '" problem: UNREACHABLE server: "electrum.example.org:50002" reason: "' + reason + '" }'))
+        tryCompare({ get text() { return said() } }, "text", words)
         window.width = 1280; window.height = 720
         page.width = 1280; page.height = 720
         waitForRendering(window.contentItem)
         whole("default")
         save("home-electrum-unreachable-default")
+        window.width = 1088; window.height = 880
+        page.width = 1088; page.height = 880
+        waitForRendering(window.contentItem)
+        whole("1088x880")
+        save("home-electrum-unreachable-1088x880")
         window.width = 1072; window.height = 620
         page.width = 1072; page.height = 620
         setConnected(false)
         compare(said(), words)
+        // A language chosen meanwhile says it at once in its words.
+        const before = App.language
+        const other = before === "pl" ? "es" : "pl"
+        App.setLanguage(other)
+        tryVerify(() => said() !== words, 3000, "said again in " + other + ": " + said())
+        verify(said().endsWith(reason), said())
+        App.setLanguage(before)
+        tryCompare({ get text() { return said() } }, "text", words)
         setConnected(true)
         verify(driver.post('electrum_status { }'))
         tryVerify(() => said() === "" && spinning())

@@ -148,37 +148,58 @@ TestCase {
     }
 
     // From 1088 by 880 down to the smallest window the desktop allows, the
-    // whole register page shows at once: the title, the AMP ID and both
-    // boxes with their buttons lie inside the scroll area's visible part,
-    // and the bottom button and the note lie below them, inside the window.
-    function test_1b_register_page_shows_whole_at_every_window() {
+    // register page keeps its margins (70 above, 59 below) and its bottom
+    // button and note inside the window. What does not fit scrolls above
+    // the bottom button: scrolled to its end by the wheel, or to a register
+    // button by Tab, the boxes' buttons show whole and clear of the bottom
+    // button, and nothing of the scroll area lies under it.
+    function test_1b_register_page_keeps_its_margins_and_scrolls() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("ampRegister")
         item("screen:DAmpRegister")
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + stokrAsset + '" error: "not registered" }'))
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered" }'))
+        tryCompare(item("stokrBoxRegister"), "text", box("REGISTER"))
+        tryCompare(item("vizaBoxRegister"), "text", box("REGISTER"))
         const rect = i => { const p = i.mapToItem(null, 0, 0); return { name: i.objectName, x: p.x, y: p.y, w: i.width, h: i.height } }
         const text = r => r.name + " " + r.x + "," + r.y + " " + r.w + "x" + r.h
-        const inside = (a, b) => a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h
+        const inside = (a, b) => a.x >= b.x && a.y >= b.y - 0.5 && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h + 0.5
         const apart = (a, b) => a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y
         const w = window.width, h = window.height
         for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
             window.width = sw; window.height = sh
             tryVerify(() => window.contentItem.height === sh)
             waitForRendering(window.contentItem)
+            const tag = sw + "x" + sh + ": "
+            const flick = item("ampRegisterScroll")
             const shown = { name: "window", x: 0, y: 0, w: sw, h: sh }
-            const scroll = rect(item("ampRegisterScroll"))
-            const content = ["ampRegisterTitle", "ampIdPanel", "stokrBox", "vizaBox", "stokrBoxRegister", "vizaBoxRegister"].map(n => rect(item(n)))
-            const bottomButton = driver.findItem(window, "ampContinueButton") || item("ampNotNowButton")
-            const below = [rect(bottomButton), rect(item("ampSkipNote"))]
-            verify(inside(scroll, shown), sw + "x" + sh + ": " + text(scroll))
-            for (const c of content) {
-                verify(inside(c, scroll), sw + "x" + sh + ": " + text(c) + " cut by " + text(scroll))
-                for (const b of below)
-                    verify(apart(c, b), sw + "x" + sh + ": " + text(c) + " under " + text(b))
+            const scroll = rect(flick)
+            const bottomButton = rect(item("ampNotNowButton"))
+            const note = rect(item("ampSkipNote"))
+            compare(scroll.y, 70, tag + "the top margin")
+            compare(note.y + note.h, sh - 59, tag + "the bottom margin")
+            for (const b of [bottomButton, note]) {
+                verify(inside(b, shown), tag + text(b) + " past the window")
+                verify(apart(b, scroll), tag + text(b) + " over " + text(scroll))
             }
-            for (const b of below) {
-                verify(inside(b, shown), sw + "x" + sh + ": " + text(b) + " past the window")
-                verify(apart(b, scroll), sw + "x" + sh + ": " + text(b) + " over " + text(scroll))
+            // The short window scrolls; the tall one shows everything at once.
+            compare(flick.contentHeight > flick.height, sh < 700, tag + "scrolls")
+            const buttons = () => ["stokrBoxRegister", "vizaBoxRegister"].map(n => rect(item(n)))
+            mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -1200)
+            tryVerify(() => flick.atYEnd, 3000, tag + "scrolled to the end")
+            for (const b of buttons()) {
+                verify(inside(b, rect(flick)), tag + text(b) + " cut by " + text(scroll))
+                verify(apart(b, bottomButton), tag + text(b) + " under " + text(bottomButton))
             }
+            save("register_scrolled-" + sw + "x" + sh)
+            // Back at the top, Tab brings a register button into view.
+            mouseWheel(flick, flick.width / 2, flick.height / 2, 0, 1200)
+            tryVerify(() => flick.atYBeginning, 3000, tag + "back at the top")
+            const stokr = item("stokrBoxRegister")
+            item("ampNotNowButton").forceActiveFocus()
+            for (let i = 0; i < 8 && !stokr.activeFocus; ++i) driver.keyClick(window, Qt.Key_Tab)
+            verify(stokr.activeFocus, tag + "Tab reaches the STOKR button")
+            tryVerify(() => inside(rect(stokr), rect(flick)), 3000, tag + text(rect(stokr)) + " in view")
         }
         window.width = w; window.height = h
         tryVerify(() => window.contentItem.height === h)

@@ -545,11 +545,74 @@ TestCase {
         verify(!item("previewAccept").enabled)
         verify(driver.post('accept_quote { quote_id: 9 success { txid: "c0ffee" } }'))
         tryCompare(App.market.preview, "acceptState", "accepting")
+        // The server took the swap: after a lost link the preview still
+        // waits for its transaction, and its quote cannot be accepted again.
+        verify(driver.post('server_disconnected { }'))
+        verify(driver.post('server_connected { }'))
+        wait(0)
+        compare(App.market.preview.acceptState, "accepting")
+        verify(!item("previewAccept").enabled)
+        save("markets-preview-taken-after-a-lost-link")
         verify(driver.post('updated_txs { items { id: "c0ffee" created_at: 1700000000000 tx { txid: "c0ffee" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: -1000000 } balances { asset_id: "' + usdt + '" amount: 24980000000 } } } }'))
         tryVerify(() => item("dPreviewOrderDialog") === null)
         tryVerify(() => item("dTxDialog") !== null)
         save("markets-swap-done")
         closeDialogs()
+    }
+
+    // One order, its price on every screen: the form and the proposal give
+    // the quote's price (quote over base amount, before fees) at the quote
+    // asset's precision, the proposal beside the fees that the delivered
+    // amount holds and with each figure's value in the default currency;
+    // the swap's popup gives what was paid per unit, fees included,
+    // grouped, after "1 L-BTC =".
+    function test_4a_a_market_order_price_on_its_three_screens() {
+        showPage()
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 25000 } prices_usd { key: "' + usdt + '" value: 1 } }'))
+        if (App.market.limitMode) click("modeSwitch")
+        tryCompare(App.market, "limitMode", false)
+        if (App.market.sell) click("sideSwitch")
+        tryCompare(App.market, "sell", false)
+        click("marketAmountField")
+        type("0.01")
+        tryCompare(App.market, "marketAmount", "0.01")
+        tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
+        // Buying 0.01 L-BTC at 25000: 250 USDt, and 0.02 + 0.005 USDt of fees.
+        verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: BUY success { quote_id: 11 base_amount: 1000000 quote_amount: 25000000000 server_fee: 2000000 fixed_fee: 500000 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 25002500000 recv_amount: 1000000 } }'))
+        tryCompare(App.market, "quoteKind", "success")
+        const value = (row, part) => findChild(item(row), part).text
+        compare(value("quoteDeliver", "value"), "250.02500000")
+        compare(value("marketQuotePrice", "value"), "25000.00000000")
+        compare(value("marketQuotePrice", "ticker"), "USDt")
+        saveSizes("markets-market-quote-buy")
+        click("marketOrderButton")
+        tryVerify(() => item("dPreviewOrderDialog") !== null)
+        compare(value("previewPrice", "value"), "25000.00000000")
+        compare(value("previewDeliver", "value"), "250.02500000")
+        compare(value("previewReceive", "value"), "0.01000000")
+        // The fees that make the delivered amount more than amount x price.
+        compare(value("previewFixedFee", "value"), "0.00500000")
+        compare(value("previewServerFee", "value"), "0.02000000")
+        compare(value("previewServerFee", "ticker"), "USDt")
+        // Under each of the three figures its value in the default currency.
+        for (const [row, starts] of [["previewDeliver", "≈ 250."], ["previewReceive", "≈ 250.00"], ["previewPrice", "≈ 25 000.00"]]) {
+            const fiat = findChild(item(row), "fiat")
+            verify(fiat !== null && fiat.visible, row)
+            verify(fiat.text.startsWith(starts), row + ": " + fiat.text)
+        }
+        saveSizes("markets-preview-buy")
+        click("previewAccept")
+        tryVerify(() => driver.requestsOf("accept_quote").length >= 1)
+        verify(driver.post('accept_quote { quote_id: 11 success { txid: "c0ffee11" } }'))
+        verify(driver.post('updated_txs { items { id: "c0ffee11" created_at: 1700000000000 tx { txid: "c0ffee11" network_fee: 250 memo: "" balances { asset_id: "' + usdt + '" amount: -25002500000 } balances { asset_id: "' + policy + '" amount: 1000000 } } } }'))
+        tryVerify(() => item("dPreviewOrderDialog") === null)
+        tryVerify(() => item("dTxDialog") !== null)
+        compare(item("txPrice").text, "1 L-BTC = 25 002.50 USDt")
+        saveSizes("markets-swap-done-buy")
+        closeDialogs()
+        // The side the later cases start from.
+        click("sideSwitch")
+        tryCompare(App.market, "sell", true)
     }
 
     // An amount typed for one asset and direction is never read in another:

@@ -133,6 +133,31 @@ TestCase {
         verify(driver.post('server_disconnected { }'))
     }
 
+    // The picker fills the shown market's row with the accent cyan, and a
+    // row held down takes it too while another market is shown; let go, the
+    // held row's market is shown.
+    function test_1a_picker_rows_fill_with_the_accent_cyan() {
+        click("pairButton")
+        tryCompare(App.navigator, "top", "MarketSelectPopup")
+        const fill = name => findChild(item(name), "productFill").color.toString()
+        const cyan = Theme.accentCyan.toString()
+        compare(App.market.productName, "L-BTC / USDt")
+        tryCompare({ get c() { return fill("product0_0") } }, "c", cyan)
+        compare(fill("product0_1"), Theme.transparent.toString())
+        const held = item("product0_1")
+        mousePress(held, held.width / 2, held.height / 2)
+        tryCompare({ get c() { return fill("product0_1") } }, "c", cyan)
+        save("picker_held")
+        mouseRelease(held, held.width / 2, held.height / 2)
+        tryCompare(App.navigator, "top", "WalletMain")
+        tryCompare(App.market, "productName", "L-BTC / EURx")
+        click("pairButton")
+        tryCompare({ get c() { return fill("product0_1") } }, "c", cyan)
+        compare(fill("product0_0"), Theme.transparent.toString())
+        click("product0_0")
+        tryCompare(App.market, "productName", "L-BTC / USDt")
+    }
+
     function test_2_orders_view_cards_and_delete() {
         click("ordersSegment")
         tryCompare(App.market, "ordersView", true)
@@ -256,8 +281,15 @@ TestCase {
         item("quoteSuccess")
         tryCompare(item("quoteDeliver"), "text", "0.01000000")
         save("market")
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 25000 } prices_usd { key: "' + usdt + '" value: 1 } }'))
         click("marketContinue")
         item("mobileOrderPreview")
+        // Under the three figures of the quote their values in the default currency.
+        for (const [row, starts] of [["previewDeliver", "≈ 250.00"], ["previewReceive", "≈ 2.50"], ["previewPrice", "≈ 250.00"]]) {
+            const fiat = findChild(item(row), "fiat")
+            verify(fiat !== null, row)
+            tryVerify(() => fiat.visible && fiat.text.startsWith(starts), 3000, row + ": " + fiat.text)
+        }
         save("preview")
         const before = driver.requestsOf("accept_quote").length
         const accept = item("previewAccept")
@@ -288,6 +320,39 @@ TestCase {
         verify(driver.requestsOf("stop_quotes").length > stops)
         click("headerClose")
         tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    // A swap the server took: after a lost link the preview still waits for
+    // its transaction, Accept stays disabled, and the transaction shows.
+    function test_4c_a_swap_the_server_took_stays_accepting_after_a_lost_link() {
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        item("screen:MarketSwapPage")
+        if (!App.market.sell) click("sellBuySwitch")
+        tryCompare(App.market, "sell", true)
+        click("marketAmount")
+        type("0.01")
+        tryVerify(() => driver.requestsOf("start_quotes").length > 0)
+        const starts = driver.requestsOf("start_quotes")
+        const sub = /client_sub_id: (-?\d+)/.exec(starts[starts.length - 1])[1]
+        verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL client_sub_id: ' + sub + ' success { quote_id: 78 base_amount: 1000000 quote_amount: 250000000 server_fee: 2000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 250000000 } }'))
+        tryCompare(App.market, "quoteKind", "success")
+        click("marketContinue")
+        item("mobileOrderPreview")
+        const before = driver.requestsOf("accept_quote").length
+        click("previewAccept")
+        tryCompare(driver.requestsOf("accept_quote"), "length", before + 1)
+        verify(driver.requestsOf("accept_quote")[before].startsWith("accept_quote { quote_id: 78 terms {"))
+        verify(driver.post('accept_quote { quote_id: 78 success { txid: "beef78" } }'))
+        tryCompare(App.market.preview, "acceptState", "accepting")
+        verify(driver.post('server_disconnected { }'))
+        verify(driver.post('server_connected { }'))
+        wait(0)
+        compare(App.market.preview.acceptState, "accepting")
+        verify(!item("previewAccept").enabled)
+        save("preview_taken_after_a_lost_link")
+        verify(driver.post('updated_txs { items { id: "beef78" created_at: 1700000000000 tx { txid: "beef78" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: -1000000 } balances { asset_id: "' + usdt + '" amount: 249997900 } } } }'))
+        gone("mobileOrderPreview")
     }
 
     // The market order's amount field: the balance of its asset on either

@@ -58,19 +58,25 @@ TestCase {
         compare(item("homeConnecting").text, qsTranslate("HomeTab", "Connecting ..."))
         compare(item("homeSyncNotice").text, qsTranslate("HomeTab", "Not synced yet: balances may be incomplete"))
         save("home_offline")
-        // An Electrum server the library cannot reach is named in the
-        // library's words, whatever the trading server does; reached, the
-        // words go.
-        const words = "Not connected to the Electrum server electrum.example.org:50002: Connection refused"
-        verify(driver.post('electrum_status { error_msg: "' + words + '" }'))
-        tryCompare(item("homeConnecting"), "text", words)
+        // An Electrum server the library cannot reach is named, whatever the
+        // trading server does, in the user's language around the library's
+        // reason as the library gives it; reached, the words go.
+        const reason = "SOCKS5 proxy error: Connection refused"
+        const words = qsTranslate("app::providers::wallet_state::WalletState", "Not connected to the Electrum server %1: %2")
+            .arg("electrum.example.org:50002").arg(reason)
+        verify(driver.post('electrum_status { error_msg: "Not connected to the Electrum server electrum.example.org:50002: ' + reason
+                           + '" problem: UNREACHABLE server: "electrum.example.org:50002" reason: "' + reason + '" }'))
+        // (read without the word joiners that keep the server's name on one line)
+        const saidText = () => item("homeConnecting").text.replace(/\u2060/g, "")
+        tryCompare({ get text() { return saidText() } }, "text", words)
+        if (App.language !== "en" && App.language !== "") verify(!words.startsWith("Not connected"), "said in " + App.language)
         const said = item("homeConnecting")
         verify(said.mapToItem(null, 0, 0).x >= 0 && said.mapToItem(null, said.width, 0).x <= window.width,
                "the words fit the window")
         save("home_electrum_unreachable")
         verify(driver.post('server_connected { }'))
         tryCompare(App.wallet.serverConnection, "text", "true")
-        compare(item("homeConnecting").text, words)
+        compare(saidText(), words)
         verify(item("homeConnecting").visible)
         verify(driver.post('electrum_status { }'))
         gone("homeConnecting")

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <QLibrary>
+#include <QSignalBlocker>
 
 #include <google/protobuf/text_format.h>
 #include "app/providers/market/market_state.h"
@@ -414,14 +415,88 @@ TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
   EXPECT_EQ(s.topAmount(), "");
 }
 
+// The accept carries the terms on screen, which the library signs and
+// nothing else: those of the quote when the user pressed, whatever arrives
+// under its id while the check runs; and a quote that comes again with
+// other terms under its id shows them before it can be accepted.
+TEST_F(SwapTest, TheAcceptCarriesTheTermsOnScreen) {
+  settings.record.usePinProtection = true;
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(11, 10000000, 970000000000)));
+  EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+  s.accept();
+  pump();
+  ASSERT_TRUE(settings.pin_form);
+  // The same id again, 10 % less to receive, while the user is asked.
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(11, 10000000, 873000000000)));
+  EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+  settings.pin_form->resolve(true);
+  pump();
+  auto accepts = fake.of(pb::To::kAcceptQuote);
+  ASSERT_EQ(accepts.size(), 1u);
+  const auto& terms = accepts[0].accept_quote().terms();
+  EXPECT_EQ(accepts[0].accept_quote().quote_id(), 11u);
+  EXPECT_EQ(terms.asset_pair().base(), kPolicy);
+  EXPECT_EQ(terms.asset_pair().quote(), kUsdt);
+  EXPECT_EQ(terms.asset_type(), pb::BASE);
+  EXPECT_EQ(terms.trade_dir(), pb::SELL);
+  EXPECT_EQ(terms.send_amount(), 10000000u);
+  EXPECT_EQ(terms.recv_amount(), 970000000000u);
+  EXPECT_EQ(terms.base_amount(), 1u);
+  EXPECT_EQ(terms.quote_amount(), 1u);
+  EXPECT_EQ(terms.server_fee(), 1u);
+  EXPECT_EQ(terms.fixed_fee(), 1u);
+  reply("accept_quote { quote_id: 11 error: \"The quote's terms are not the ones shown\" }");
+  ASSERT_EQ(open_kinds(), std::vector<QString>{"DAcceptQuoteErrorDialog"});
+  close_top();
+  pump();
+
+  // No accept running: other terms under a known id show before an accept.
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(12, 10000000, 970000000000)));
+  EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(12, 10000000, 873000000000)));
+  EXPECT_EQ(s.bottomAmount(), "8730.00000000");
+  settings.pin_form.reset();
+  s.accept();
+  pump();
+  if (settings.pin_form) settings.pin_form->resolve(true);  // asked once while the screen shows
+  pump();
+  accepts = fake.of(pb::To::kAcceptQuote);
+  ASSERT_EQ(accepts.size(), 2u);
+  EXPECT_EQ(accepts[1].accept_quote().terms().recv_amount(), 873000000000u);
+}
+
 // Every way an accept's wait can end: the screen is free again, the next
 // quote is accepted and its swap ends on its transaction, and the late
 // reply of the accept that ended (or a reply for another quote, as the
 // markets page's) changes nothing. The library ends a request it cannot
-// finish with an error reply; the app sets no deadline of its own.
+// finish with an error reply; the app sets no deadline of its own. After
+// the server's success reply the swap is the server's: a lost link or a
+// restart leaves the screen locked on the swap until its transaction shows.
+// A request that could not be handed to the library ends at once with its
+// error.
 TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
-  enum class End { reply, error_reply, connection_lost, restart, view_gone };
+  enum class End {
+    reply,
+    error_reply,
+    connection_lost,
+    restart,
+    view_gone,
+    loss_after_success,
+    restart_after_success,
+    not_handed_over
+  };
   auto& s = swap.instant();
+  const std::int64_t client = wallet->client_id().value();
+  // The facade refuses to hand requests over, before anything else noticed
+  // the client gone.
+  const auto hand_over = [&](bool on) {
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(on ? client : 0);
+  };
   connect_server();
   int n = 0;
   const auto tx = [](const std::string& txid) {
@@ -431,7 +506,8 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
   const auto accepted = [](int id, const std::string& txid) {
     return "accept_quote { quote_id: " + std::to_string(id) + " success { txid: \"" + txid + "\" } }";
   };
-  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone}) {
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone,
+                        End::loss_after_success, End::restart_after_success, End::not_handed_over}) {
     SCOPED_TRACE(static_cast<int>(end));
     fake.reset();
     s.shown();
@@ -440,13 +516,22 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
     ++n;
     s.setTopAmount("0.1");
     reply(quote(s.client_sub_id(), "BASE", "SELL", success(first, 10000000, 970000000000)));
+    if (end == End::not_handed_over) hand_over(false);
     s.accept();
     pump();
-    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
-    ASSERT_TRUE(s.accepting());
-    reply("accept_quote { quote_id: 999 error: \"another quote\" }");
-    EXPECT_TRUE(s.accepting()) << "a reply for another quote answers nothing";
-    EXPECT_TRUE(open_kinds().empty());
+    if (end == End::not_handed_over) {
+      hand_over(true);
+      EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
+      EXPECT_FALSE(s.accepting()) << "the wait ended at once";
+      ASSERT_EQ(open_kinds(), std::vector<QString>{"DAcceptQuoteErrorDialog"});
+      close_top();
+    } else {
+      ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+      ASSERT_TRUE(s.accepting());
+      reply("accept_quote { quote_id: 999 error: \"another quote\" }");
+      EXPECT_TRUE(s.accepting()) << "a reply for another quote answers nothing";
+      EXPECT_TRUE(open_kinds().empty());
+    }
     switch (end) {
       case End::reply:
         reply(accepted(first, first_tx));
@@ -469,6 +554,30 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
         s.hidden();
         s.shown();
         break;
+      case End::loss_after_success:
+      case End::restart_after_success:
+        reply(accepted(first, first_tx));
+        if (end == End::loss_after_success) {
+          reply("server_disconnected { }");
+          connect_server();
+        } else {
+          emit wallet->clientStarting();
+          pump();
+        }
+        EXPECT_TRUE(s.locked()) << "the swap taken stays on screen";
+        // The answer sent twice, naming another transaction: the first stands.
+        reply(accepted(first, "other" + first_tx));
+        reply(tx("other" + first_tx));
+        EXPECT_TRUE(open_kinds().empty());
+        EXPECT_TRUE(s.locked());
+        EXPECT_EQ(s.topAmount(), "0.1");
+        EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+        EXPECT_TRUE(open_kinds().empty());
+        reply(tx(first_tx));
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"DTxPopup"}) << "the swap's transaction opens";
+        close_top();
+        break;
+      case End::not_handed_over: break;
     }
     pump();
     EXPECT_FALSE(s.accepting());
@@ -486,9 +595,10 @@ TEST_F(SwapTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
     s.setTopAmount("0.2");
     reply(quote(s.client_sub_id(), "BASE", "SELL", success(next, 20000000, 1940000000000)));
     ASSERT_TRUE(s.swapEnabled());
+    const std::size_t accepts = fake.of(pb::To::kAcceptQuote).size();
     s.accept();
     pump();
-    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
+    ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), accepts + 1);
     EXPECT_EQ(fake.of(pb::To::kAcceptQuote).back().accept_quote().quote_id(), static_cast<std::uint64_t>(next));
     reply(accepted(next, next_tx));
     reply(tx(next_tx));
@@ -838,6 +948,38 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
     p.tabClosed();
     p.switchToSwaps();
   }
+}
+
+// A peg whose request the facade cannot hand to the library ends its wait
+// at once with that error: the form is free, and the next press goes out.
+// (The peg-in's press: a peg-out's checks its address with the library
+// first, which a client that is gone must not be asked.)
+TEST_F(SwapTest, APegThatCannotBeHandedOverEndsAtOnceWithItsError) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  ASSERT_TRUE(p.swapEnabled());
+  const std::int64_t client = wallet->client_id().value();
+  {
+    // The client gone, before anything else noticed.
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(0);
+  }
+  p.accept();
+  pump();
+  {
+    const QSignalBlocker quiet(&wallet->client_id());
+    wallet->client_id().set(client);
+  }
+  EXPECT_TRUE(fake.of(pb::To::kPegInRequest).empty());
+  EXPECT_FALSE(p.sent()) << "the wait ended at once";
+  EXPECT_EQ(p.networkError(), "client is not initialized");
+  ASSERT_TRUE(p.swapEnabled());
+  p.accept();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
+  EXPECT_TRUE(p.sent());
 }
 
 TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {

@@ -17,26 +17,28 @@ BreVistoScaffoldPage {
     AmpSizes { id: sizes }
 
     ColumnLayout {
-        // On a window too short for the whole page the margins above and
-        // below give way first, in proportion, down to gapM each; only past
-        // that does the content scroll.
-        readonly property int marginRoom: sizes.pageTop + sizes.pageBottom - 2 * Theme.gapM
-        readonly property real squeeze: Math.min(1, Math.max(0, implicitHeight + sizes.pageTop + sizes.pageBottom - parent.height) / marginRoom)
         anchors.fill: parent
-        anchors.topMargin: Math.round(sizes.pageTop - squeeze * (sizes.pageTop - Theme.gapM))
-        anchors.bottomMargin: Math.round(sizes.pageBottom - squeeze * (sizes.pageBottom - Theme.gapM))
+        anchors.topMargin: sizes.pageTop
+        anchors.bottomMargin: sizes.pageBottom
         spacing: 0
+        // A window too short for the whole page keeps the margins and the
+        // bottom button; the title, the AMP ID and the boxes scroll above it.
         Flickable {
+            id: scroll
             objectName: "ampRegisterScroll"
-            ScrollBar.vertical: BreVistoScrollBar {}
+            // In view whenever there is more to scroll to.
+            ScrollBar.vertical: BreVistoScrollBar { policy: scroll.contentHeight > scroll.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // The page's layout counts the content whole; a short window
-            // shrinks the area below it.
             implicitHeight: column.implicitHeight
             contentHeight: column.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // A box whose button Tab reaches comes whole into view.
+            function reveal(box) {
+                const top = boxes.y + box.y
+                contentY = Math.max(0, Math.min(contentY, top), top + box.height - height)
+            }
             ColumnLayout {
                 id: column
                 width: parent.width
@@ -62,27 +64,32 @@ BreVistoScaffoldPage {
                     onCopy: amp.copyAmpId()
                 }
                 RowLayout {
+                    id: boxes
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: Theme.gapXL
                     Layout.preferredWidth: sizes.boxRowWidth
                     Layout.maximumWidth: sizes.boxRowWidth
                     spacing: 0
                     DAmpServiceBox {
+                        id: stokrBox
                         objectName: "stokrBox"
                         logo: "qrc:/assets/onboarding/stokr_logo.svg"
                         securities: amp.stokrSecurities
                         status: amp.stokrStatus
                         canRegister: amp.stokrStatus === "unregistered"
                         onRegisterClicked: amp.stokrRegister()
+                        onButtonFocusedChanged: if (buttonFocused) scroll.reveal(stokrBox)
                     }
                     Item { Layout.fillWidth: true }
                     DAmpServiceBox {
+                        id: vizaBox
                         objectName: "vizaBox"
                         logo: "qrc:/assets/onboarding/viza_logo.svg"
                         securities: amp.vizaSecurities
                         status: amp.vizaStatus
                         canRegister: amp.vizaStatus === "unregistered" || (amp.testnet && amp.vizaStatus !== "loading")
                         onRegisterClicked: amp.vizaRegister()
+                        onButtonFocusedChanged: if (buttonFocused) scroll.reveal(vizaBox)
                     }
                 }
             }

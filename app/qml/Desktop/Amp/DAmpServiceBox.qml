@@ -16,6 +16,8 @@ Rectangle {
     property string status: "empty"
     property bool canRegister: false
     signal registerClicked()
+    // The register button holds the keys (Tab reached it).
+    readonly property bool buttonFocused: registerButton.activeFocus
 
     AmpSizes { id: sizes }
     readonly property bool loading: status === "loading"
@@ -103,6 +105,7 @@ Rectangle {
         }
         Item { Layout.fillHeight: true; Layout.minimumHeight: Theme.gapM + 1 }
         DButton {
+            id: registerButton
             objectName: box.objectName + "Register"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: sizes.registerWidth

@@ -20,11 +20,11 @@ MarketDialogFrame {
     onCloseRequested: market.closePreview()
 
     content: [
-        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Deliver"); amount: dialog.p.deliverAmount || ""; ticker: dialog.p.deliverTicker || ""; assetId: dialog.p.deliverAssetId || "" },
+        MarketAssetRow { objectName: "previewDeliver"; Layout.fillWidth: true; label: qsTr("Deliver"); amount: dialog.p.deliverAmount || ""; ticker: dialog.p.deliverTicker || ""; assetId: dialog.p.deliverAssetId || ""; fiat: dialog.p.deliverFiat || "" },
         MarketDivider {},
-        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Receive"); amount: dialog.p.receiveAmount || ""; ticker: dialog.p.receiveTicker || ""; assetId: dialog.p.receiveAssetId || "" },
+        MarketAssetRow { objectName: "previewReceive"; Layout.fillWidth: true; label: qsTr("Receive"); amount: dialog.p.receiveAmount || ""; ticker: dialog.p.receiveTicker || ""; assetId: dialog.p.receiveAssetId || ""; fiat: dialog.p.receiveFiat || "" },
         MarketDivider {},
-        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Price"); amount: dialog.p.price || ""; ticker: dialog.p.priceTicker || ""; assetId: dialog.p.priceAssetId || "" },
+        MarketAssetRow { objectName: "previewPrice"; Layout.fillWidth: true; label: qsTr("Price"); amount: dialog.p.price || ""; ticker: dialog.p.priceTicker || ""; assetId: dialog.p.priceAssetId || ""; fiat: dialog.p.priceFiat || "" },
         MarketDivider {},
         MarketAssetRow {
             Layout.fillWidth: true
@@ -34,9 +34,10 @@ MarketDialogFrame {
         },
         MarketDivider {},
         MarketAssetRow { Layout.fillWidth: true; visible: dialog.p.showOrderType === true; label: qsTr("Order type"); amount: dialog.p.orderType || "" },
-        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Fixed fee"); amount: dialog.p.fixedFee || ""; ticker: dialog.p.feeTicker || ""; assetId: dialog.p.feeAssetId || "" },
+        MarketDivider { visible: dialog.p.showOrderType === true },
+        MarketAssetRow { objectName: "previewFixedFee"; Layout.fillWidth: true; label: qsTr("Fixed fee"); amount: dialog.p.fixedFee || ""; ticker: dialog.p.feeTicker || ""; assetId: dialog.p.feeAssetId || "" },
         MarketDivider {},
-        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Server fee"); amount: dialog.p.serverFee || ""; ticker: dialog.p.feeTicker || ""; assetId: dialog.p.feeAssetId || "" },
+        MarketAssetRow { objectName: "previewServerFee"; Layout.fillWidth: true; label: qsTr("Server fee"); amount: dialog.p.serverFee || ""; ticker: dialog.p.feeTicker || ""; assetId: dialog.p.feeAssetId || "" },
         MarketDivider {},
         MarketAssetRow {
             objectName: "previewTtl"

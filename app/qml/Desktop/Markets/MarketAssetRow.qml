@@ -4,7 +4,9 @@ import "../../Theme"
 import "../Wallet"
 
 // One line of a quote or an order: the label, the amount, then a box of
-// 80 with the asset's 20-pixel icon and its ticker at its right end.
+// 80 with the asset's 20-pixel icon and its ticker at its right end; with
+// `fiat`, a second line at the end: "≈ " and the amount's value in the
+// default currency.
 // Its parts are named "label", "value" and "ticker" whatever the language;
 // a row that must be found gives itself an object name.
 Item {
@@ -16,21 +18,39 @@ Item {
     property string assetId
     property int iconSize: sizes.iconSize
     property bool error: false
+    property string fiat
     // The row's text styles; the error ones while the row is flagged.
     readonly property QtObject rowStyle: Theme.marketAssetRowStyle
     property color valueColor: error ? rowStyle.amountErrorStyle.color : rowStyle.amountStyle.color
     // In the narrow order forms the ticker takes only its own width.
     property bool compact: false
     MarketSizes { id: sizes }
-    implicitHeight: Math.max(name.implicitHeight, figure.height)
+    implicitHeight: band.height + (fiatLine.visible ? Theme.gapXS + fiatLine.implicitHeight : 0)
     implicitWidth: name.implicitWidth + figure.width + Theme.gapS
+    // The line of the label and the figure.
+    Item {
+        id: band
+        width: parent.width
+        height: Math.max(name.implicitHeight, figure.height)
+    }
+    MarketLabel {
+        id: fiatLine
+        objectName: "fiat"
+        visible: row.fiat !== ""
+        anchors.right: parent.right
+        anchors.top: band.bottom
+        anchors.topMargin: Theme.gapXS
+        text: "≈ " + row.fiat
+        size: row.rowStyle.conversionStyle.size
+        color: row.rowStyle.conversionStyle.color
+    }
     MarketLabel {
         id: name
         objectName: "label"
         anchors.left: parent.left
         anchors.right: figure.left
         anchors.rightMargin: Theme.gapS
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: band.verticalCenter
         text: row.label
         size: (row.error ? row.rowStyle.labelErrorStyle : row.rowStyle.labelStyle).size
         color: (row.error ? row.rowStyle.labelErrorStyle : row.rowStyle.labelStyle).color
@@ -41,7 +61,7 @@ Item {
     Item {
         id: figure
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: band.verticalCenter
         // The box: an 8 gap, the icon and the ticker, flush right; in the
         // narrow order forms only as wide as they are.
         readonly property real iconWidth: assetIcon.visible ? row.iconSize + Theme.gapXS : 0

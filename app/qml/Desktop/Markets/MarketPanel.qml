@@ -107,7 +107,8 @@ ColumnLayout {
                 }
                 MarketDivider {}
                 MarketAssetRow {
-                compact: true
+                    objectName: "marketQuotePrice"
+                    compact: true
                     Layout.fillWidth: true
                     visible: !parent.low
                     label: qsTr("Price")

@@ -57,23 +57,27 @@ BreVistoScaffold {
                     id: row
                     required property var modelData
                     required property int index
+                    // Held down, or the market shown now.
+                    readonly property bool filled: down || modelData.selected
                     objectName: "product" + group.index + "_" + index
                     Layout.fillWidth: true
                     implicitHeight: 40
                     Accessible.name: modelData.baseTicker + " / " + modelData.quoteTicker
                     onClicked: page.market.pickPair(modelData.base, modelData.quote)
                     background: Rectangle {
+                        objectName: "productFill"
                         radius: Theme.radius
-                        color: row.down || row.modelData.selected ? Theme.marketSegmentOn : Theme.transparent
+                        color: row.filled ? Theme.marketPickerHighlight : Theme.transparent
                         border.width: row.visualFocus ? Theme.focusWidth : 0
-                        border.color: Theme.focusRing
+                        // The ring stays seen on a cyan fill.
+                        border.color: row.filled ? Theme.textPrimary : Theme.focusRing
                     }
                     contentItem: RowLayout {
                         spacing: Theme.gapS
                         Item { implicitWidth: 0 }
                         AssetMark { assetId: row.modelData.base }
                         MarketText { text: row.modelData.baseTicker; medium: true }
-                        MarketText { text: "/"; color: Theme.textSecondary }
+                        MarketText { text: "/"; color: row.filled ? Theme.textPrimary : Theme.textSecondary }
                         AssetMark { assetId: row.modelData.quote }
                         MarketText { text: row.modelData.quoteTicker; medium: true }
                         Item { Layout.fillWidth: true }

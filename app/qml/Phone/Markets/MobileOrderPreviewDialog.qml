@@ -29,20 +29,35 @@ BreVistoScaffold {
         }
     }
 
-    component Row2: RowLayout {
+    // A line of the quote; with `fiat`, "≈ " and the amount's value in the
+    // default currency under it, at the end.
+    component Row2: ColumnLayout {
         id: r
         property string label
         property string amount
         property string ticker
+        property string fiat
         property color valueColor: Theme.textPrimary
         Layout.fillWidth: true
-        MarketText { text: r.label; color: Theme.textSecondary; size: Theme.text14; Layout.fillWidth: true }
-        // The amount and its ticker read left to right in either direction.
+        spacing: Theme.gapXS
         RowLayout {
-            LayoutMirroring.enabled: false
-            LayoutMirroring.childrenInherit: true
-            MarketText { text: r.amount; color: r.valueColor }
-            MarketText { visible: r.ticker !== ""; text: r.ticker }
+            Layout.fillWidth: true
+            MarketText { text: r.label; color: Theme.textSecondary; size: Theme.text14; Layout.fillWidth: true }
+            // The amount and its ticker read left to right in either direction.
+            RowLayout {
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                MarketText { text: r.amount; color: r.valueColor }
+                MarketText { visible: r.ticker !== ""; text: r.ticker }
+            }
+        }
+        MarketText {
+            objectName: "fiat"
+            visible: r.fiat !== ""
+            Layout.alignment: Qt.AlignRight
+            text: "≈ " + r.fiat
+            size: Theme.marketAssetRowStyle.conversionStyle.size
+            color: Theme.marketAssetRowStyle.conversionStyle.color
         }
     }
     component Divider: Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
@@ -64,11 +79,11 @@ BreVistoScaffold {
                 anchors.fill: parent
                 anchors.margins: Theme.gapM
                 spacing: Theme.gapS
-                Row2 { label: qsTr("Deliver"); amount: dialog.p.deliverAmount || ""; ticker: dialog.p.deliverTicker || "" }
+                Row2 { objectName: "previewDeliver"; label: qsTr("Deliver"); amount: dialog.p.deliverAmount || ""; ticker: dialog.p.deliverTicker || ""; fiat: dialog.p.deliverFiat || "" }
                 Divider {}
-                Row2 { label: qsTr("Receive"); amount: dialog.p.receiveAmount || ""; ticker: dialog.p.receiveTicker || "" }
+                Row2 { objectName: "previewReceive"; label: qsTr("Receive"); amount: dialog.p.receiveAmount || ""; ticker: dialog.p.receiveTicker || ""; fiat: dialog.p.receiveFiat || "" }
                 Divider {}
-                Row2 { label: qsTr("Price"); amount: dialog.p.price || ""; ticker: dialog.p.priceTicker || "" }
+                Row2 { objectName: "previewPrice"; label: qsTr("Price"); amount: dialog.p.price || ""; ticker: dialog.p.priceTicker || ""; fiat: dialog.p.priceFiat || "" }
                 Divider {}
                 Row2 {
                     label: qsTr("Side")
