@@ -80,10 +80,12 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
   // The requests of a client that is gone are never answered: a form that
   // waited for one is free again.
   connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] {
-    receive_request_.end(state::WaitEnd::restart);
-    send_request_.end(state::WaitEnd::restart);
+    const bool ended = receive_request_.end(state::WaitEnd::restart) | send_request_.end(state::WaitEnd::restart);
     matcher_.clear();
-    if (create_.kind != CreateTxState::Kind::creating) return;
+    if (create_.kind != CreateTxState::Kind::creating) {
+      if (ended) touch();
+      return;
+    }
     create_ = {};
     touch();
   });
