@@ -381,6 +381,21 @@ std::optional<WalletTx> Wallet::transaction(const elements::Hash256& txid) const
   return make_tx(*impl_, txid, it->second);
 }
 
+std::vector<std::pair<elements::Hash256, std::int64_t>> Wallet::spenders(const elements::OutPoint& outpoint) const {
+  const auto& w = *impl_;
+  std::vector<std::pair<elements::Hash256, std::int64_t>> out;
+  if (!w.spent.contains({outpoint.txid, outpoint.index})) return out;
+  for (const auto& [txid, tx] : w.state.transactions) {
+    for (const auto& in : tx.inputs) {
+      if (in.prevout.txid != outpoint.txid || in.prevout.index != outpoint.index) continue;
+      const auto h = w.heights.find(txid);
+      out.emplace_back(txid, h == w.heights.end() ? 0 : h->second);
+      break;
+    }
+  }
+  return out;
+}
+
 namespace {
 
 // What an output of a PSET is proven to pay.

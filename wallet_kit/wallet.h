@@ -231,6 +231,10 @@ class Wallet {
   // The wallet's transactions, unconfirmed first, then by height, highest first.
   std::vector<WalletTx> transactions() const;
   std::optional<WalletTx> transaction(const elements::Hash256& txid) const;
+  // The wallet's transactions that spend `outpoint` (mempool ones too: a
+  // conflict may list more than one), each with its height (0 while
+  // unconfirmed).
+  std::vector<std::pair<elements::Hash256, std::int64_t>> spenders(const elements::OutPoint& outpoint) const;
 
   // The PSET's effect on the wallet: own inputs are those spending a known
   // own output; own outputs those paying an own script. Every figure is the

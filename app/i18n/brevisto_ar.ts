@@ -2051,6 +2051,10 @@ Offline orders:
         <translation>جارٍ الاتصال ...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>جارٍ التحميل ...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>فتح</translation>
     </message>

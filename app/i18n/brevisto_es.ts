@@ -2039,6 +2039,10 @@ Offline orders:
         <translation>Conectando...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>

@@ -2042,6 +2042,10 @@ Zlecenia offline:
         <translation>Łączenie...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>Ładowanie...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>

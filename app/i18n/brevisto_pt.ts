@@ -2039,6 +2039,10 @@ Ordens offline:
         <translation>Conectando...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>

@@ -2042,6 +2042,10 @@ Offline orders:
         <translation>Подключение...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>

@@ -2039,6 +2039,10 @@ Offlineorder:
         <translation>Ansluter ...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>Laddar...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öppna</translation>
     </message>

@@ -2039,6 +2039,10 @@ Offline orders:
         <translation>جڑ رہا ہے ...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>لوڈ ہو رہا ہے ...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>کھولیں</translation>
     </message>

@@ -2036,6 +2036,10 @@ Offline orders:
         <translation>正在连接...</translation>
     </message>
     <message>
+        <source>Loading ...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>打开</translation>
     </message>

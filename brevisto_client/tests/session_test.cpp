@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "brevisto_client/tests/chain_fixture.h"
@@ -444,6 +445,72 @@ TEST(KitSession, ConnectsThroughTheProxyWithTheServerNameUnresolved) {
   const auto requests = relay.requests();
   ASSERT_EQ(requests.size(), 2u);  // one connection per account
   EXPECT_EQ(requests[0], "localhost:" + std::to_string(server.port()));
+}
+
+// Each account tells the end of its first scan, and the first failure on
+// the way to it; an account the wallet stopped waiting for is left out of
+// the lists (its store still holds what an earlier session saw) until its
+// own scan ends, while the other account's coins are listed.
+TEST(KitSession, EachAccountTellsItsFirstScanAndALateOneIsLeftOut) {
+  const json wallet = chain_fixture_json("wallet.json");
+  auto chain = Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  Server server(std::move(*chain));
+  TempDir dir;
+  {
+    auto events = std::make_shared<Events>();
+    auto first = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
+    std::set<std::size_t> scanned;
+    std::lock_guard lock(events->mutex);
+    for (const auto& e : events->seen) {
+      if (e.kind != KitEventKind::Scanned) continue;
+      scanned.insert(e.account);
+      EXPECT_EQ(e.accounts, 2u);
+    }
+    EXPECT_EQ(scanned, (std::set<std::size_t>{0, 1}));
+  }
+  std::set<std::string> nested;
+  for (const auto& a : wallet["addresses"])
+    if (a["script_type"] == "p2sh-p2wpkh") nested.insert(a["electrum_scripthash"].get<std::string>());
+  server.stall_script_hashes(nested);
+  auto events = std::make_shared<Events>();
+  auto started = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+  ASSERT_TRUE(started);
+  auto session = *started;
+  ASSERT_TRUE(events->wait(KitEventKind::Scanned));
+  auto kinds_listed = [&] {
+    std::set<WalletScriptKind> kinds;
+    for (const auto& u : *session->load_utxos()) kinds.insert(u.kind);
+    return kinds;
+  };
+  EXPECT_EQ(kinds_listed(), (std::set<WalletScriptKind>{WalletScriptKind::P2wpkh, WalletScriptKind::P2shP2wpkh}))
+      << "the stores as the first session left them";
+  session->leave_out_until_scanned({1});
+  EXPECT_EQ(kinds_listed(), std::set<WalletScriptKind>{WalletScriptKind::P2wpkh});
+  const auto all = session->get_transactions(std::nullopt);
+  ASSERT_TRUE(all);
+  EXPECT_FALSE(all->empty());
+  EXPECT_EQ(events->count(KitEventKind::AllSynced), 0u);
+  EXPECT_EQ(events->count(KitEventKind::Scanned), 1u);
+  server.stop();
+}
+
+TEST(KitSession, EachAccountTellsTheFirstFailureOfItsFirstScan) {
+  TempDir dir;
+  auto events = std::make_shared<Events>();
+  auto started = KitSession::start(regtest_params(dir.path, 1), events->callback(events));
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(events->wait(KitEventKind::ScanFailed, 2));
+  std::lock_guard lock(events->mutex);
+  std::multiset<std::size_t> failed;
+  for (const auto& e : events->seen) {
+    if (e.kind != KitEventKind::ScanFailed) continue;
+    failed.insert(e.account);
+    EXPECT_TRUE(e.error.starts_with("Not connected to the Electrum server 127.0.0.1:1: ")) << e.error;
+  }
+  EXPECT_EQ(failed, (std::multiset<std::size_t>{0, 1}));
 }
 
 TEST(KitSession, BroadcastRefusesTransactionsThatDoNotDecode) {

@@ -73,7 +73,8 @@ Settings full_settings() {
   secret.value = 12345;
   secret.value_bf.bytes[31] = 0xcf;
   s.tx_secrets = {{txid_with(1, 0xff), {secret, secret}}};
-  s.signed_fills = std::vector<SignedFill>{{7, txid_with(3, 0x5f), 15000}};
+  s.signed_fills = std::vector<SignedFill>{
+      {7, txid_with(3, 0x5f), 15000, {brevisto_api::OutPoint{txid_with(4, 0x11), 2}}, true, false}};
   return s;
 }
 
@@ -107,7 +108,8 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
       rep("00", 31) + R"("},{"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" +
       R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]},)" +
       R"("signed_fills":[{"order_id":7,"txid":")" + txid_with(3, 0x5f).to_hex() +
-      R"(","base_amount":15000}]})";
+      R"(","base_amount":15000,"inputs":["[elements])" + txid_with(4, 0x11).to_hex() +
+      R"(:2"],"reported":true,"confirmed":false}]})";
   EXPECT_EQ(text, expected);
   const auto back = decode_settings(text);
   ASSERT_TRUE(back) << back.error().text();
@@ -177,6 +179,24 @@ TEST(SettingsJson, ReaderRules) {
     const auto read = decode_settings(json);
     EXPECT_EQ(read.has_value(), c.ok) << c.name << (read ? "" : ": " + read.error().text());
   }
+}
+
+// A fill stored by an earlier build names no coins and no report: it reads
+// as a fill that still holds its order.
+TEST(SettingsJson, AnEarlierBuildsSignedFillStillHolds) {
+  std::string json = kDefaultJson;
+  json.replace(json.find(R"("tx_secrets":{})"), 15,
+               R"("tx_secrets":{},"signed_fills":[{"order_id":7,"txid":")" + rep("5f", 32) + R"(","base_amount":15000}])");
+  const auto read = decode_settings(json);
+  ASSERT_TRUE(read) << read.error().text();
+  ASSERT_TRUE(read->signed_fills);
+  ASSERT_EQ(read->signed_fills->size(), 1u);
+  const SignedFill& fill = read->signed_fills->front();
+  EXPECT_EQ(fill.order_id, 7u);
+  EXPECT_EQ(fill.base_amount, 15000u);
+  EXPECT_TRUE(fill.inputs.empty());
+  EXPECT_FALSE(fill.reported);
+  EXPECT_FALSE(fill.confirmed);
 }
 
 // Files of an earlier build end with the key that sealed the registry cache:

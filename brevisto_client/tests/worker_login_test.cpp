@@ -24,7 +24,7 @@ brevisto_api::Hash32 hash(std::uint8_t b) {
   return h;
 }
 
-brevisto_api::Asset asset(char hex, std::optional<brevisto_api::MarketType> market) {
+brevisto_api::Asset listed_asset(char hex, std::optional<brevisto_api::MarketType> market) {
   brevisto_api::Asset a;
   a.asset_id = brevisto_types::AssetId::from_hex(std::string(64, hex)).value();
   a.name = std::string("asset ") + hex;
@@ -50,8 +50,8 @@ struct LoginServer {
       }
       if (name == "Assets") {
         brevisto_api::AssetsResponse assets;
-        assets.assets = {asset('a', brevisto_api::MarketType::Stablecoin), asset('b', brevisto_api::MarketType::Amp),
-                         asset('c', std::nullopt)};
+        assets.assets = {listed_asset('a', brevisto_api::MarketType::Stablecoin), listed_asset('b', brevisto_api::MarketType::Amp),
+                         listed_asset('c', std::nullopt)};
         return ok_case<response_case("Assets")>(std::move(assets));
       }
       if (name == "ServerStatus") return ok_case<response_case("ServerStatus")>(brevisto_api::ServerStatus{});

@@ -652,21 +652,29 @@ TEST_F(MarketFixture, TwoStepOrderWithoutAnExactOutputSendsAFundingTransaction) 
 namespace brevisto_client::worker {
 namespace {
 
-// A wallet with one online order selling 20,000 sat of L-BTC at 25,000,
-// on its own chain and with its coins uploaded and held by the server.
+// A wallet with online orders selling L-BTC at 25,000, on its own chain
+// and with its coins uploaded and held by the server, and the server's
+// maker swaps that fill them.
 class MakerFixture : public MarketFixture {
  protected:
-  std::uint64_t place_sell_order() {
-    login();
+  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+
+  // Logs in first when it has not yet.
+  std::uint64_t place_sell_order(std::uint64_t amount = 20'000) {
+    if (!logged_in) {
+      login();
+      logged_in = true;
+    }
     To order;
     auto* o = order.mutable_order_submit();
     *o->mutable_asset_pair() = proto_pair();
-    o->set_base_amount(20'000);
+    o->set_base_amount(amount);
     o->set_price(25'000.0);
     o->set_trade_dir(brevisto::proto::SELL);
     o->set_two_step(false);
     o->set_private_(false);
-    const auto placed = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); }).order_submit();
+    const auto placed =
+        wait_post(From::kOrderSubmit, w.posts_of(From::kOrderSubmit).size() + 1, [&] { w.send_ui(order); }).order_submit();
     EXPECT_TRUE(placed.has_submit_succeed()) << placed.error();
     const std::uint64_t id = placed.submit_succeed().order_id().id();
     EXPECT_TRUE(eventually([&] {
@@ -678,6 +686,105 @@ class MakerFixture : public MarketFixture {
     })) << logs.dump();
     return id;
   }
+
+  // From now on each maker swap of an order spends coins no earlier swap of
+  // that order spent, so all of them could be mined together.
+  void disjoint_swaps() {
+    auto disjoint = config;
+    disjoint.disjoint_maker_swaps = true;
+    configure(disjoint);
+  }
+
+  // The frame of an honest swap filling `base` of `order` at 25,000.
+  std::string fill_frame(std::uint64_t quote_id, std::uint64_t order, std::uint64_t base) {
+    auto frame = market.maker_sign_notification(quote_id, order, base, base * 25'000, Tamper::None);
+    EXPECT_TRUE(frame) << "no coin left for the swap";
+    return frame.value_or("");
+  }
+
+  static elements::Hash256 swap_txid(const std::string& frame) {
+    const auto notif = nlohmann::json::parse(frame)["Market"]["maker_sign"];
+    const auto pset = elements::Pset::from_base64(notif["pset"].get<std::string>());
+    if (!pset) return {};
+    const auto tx = pset->unsigned_transaction();
+    return tx ? tx->txid() : elements::Hash256{};
+  }
+
+  std::size_t maker_signs() const {
+    const auto names = market.market_requests();
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), "maker_sign"));
+  }
+
+  // Pushes the swap and waits for the wallet's signature of it at the server.
+  void expect_signed(const std::string& frame) {
+    const auto before = maker_signs();
+    peer.push_notification(frame);
+    EXPECT_TRUE(eventually([&] { return maker_signs() > before; })) << logs.dump();
+  }
+
+  // Pushes the swap of quote `quote_id` and waits for the wallet to refuse
+  // it: it asks `base`, the order has `available` left.
+  void expect_refused(const std::string& frame, std::uint64_t quote_id, std::uint64_t base, std::uint64_t available) {
+    const auto line = fmt::format(
+        "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
+        "`swap.base_amount <= known_order.base_amount - signed_held` ({} vs {}), quote_id: {}",
+        base, available, quote_id);
+    const auto before = logs.count_containing(line);
+    peer.push_notification(frame);
+    EXPECT_TRUE(eventually([&] { return logs.count_containing(line) > before; })) << line << "\n" << logs.dump();
+  }
+
+  // The server's history names the swap with `status`.
+  void push_history(std::uint64_t order, const elements::Hash256& txid, brevisto_api::HistStatus status) {
+    mkt::HistoryOrder h;
+    h.id = brevisto_api::HistId{77};
+    h.order_id = brevisto_api::OrdId{order};
+    h.asset_pair = pair();
+    h.base_amount = 15'000;
+    h.quote_amount = 15'000ull * 25'000;
+    h.price = *brevisto_api::NormalFloat::make(25'000.0);
+    h.txid = brevisto_api::Txid{txid};
+    h.status = status;
+    peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::HistoryUpdatedNotif{h, true}}) +
+                           "}");
+  }
+
+  // Broadcasts the transaction and waits until the wallet lists it.
+  void broadcast(const elements::Transaction& tx) {
+    ASSERT_TRUE(electrum->push_transaction(tx.serialize()));
+    w.on_worker([](WorkerData& data) { wake_kit_sync(data); });
+    ASSERT_TRUE(eventually([&] {
+      bool listed = false;
+      w.on_worker([&](WorkerData& data) {
+        for (const auto& t : loaded_wallet_state(data)->txs[brevisto::proto::REG]) listed = listed || t.txid == tx.txid();
+      });
+      return listed;
+    })) << logs.dump();
+  }
+  // Mines the mempool two blocks deep, where it is final.
+  void mine_final() {
+    electrum->mine();
+    electrum->mine();
+    w.on_worker([](WorkerData& data) { wake_kit_sync(data); });
+  }
+
+  // The chain's amount of the order and the wallet's signed fills of it.
+  std::uint64_t order_amount(std::uint64_t id) {
+    std::uint64_t amount = 0;
+    w.on_worker([&](WorkerData& data) { amount = data.market->keys->event_proofs.active_orders.at(id).base_amount; });
+    return amount;
+  }
+  std::vector<SignedFill> fills_of(std::uint64_t id) {
+    std::vector<SignedFill> out;
+    w.on_worker([&](WorkerData& data) {
+      if (data.settings.signed_fills)
+        for (const auto& f : *data.settings.signed_fills)
+          if (f.order_id == id) out.push_back(f);
+    });
+    return out;
+  }
+
+  bool logged_in = false;
 };
 
 TEST_F(MakerFixture, MakerSignChecksTheOrdersOfTheOwnChain) {
@@ -817,125 +924,187 @@ TEST_F(MakerFixture, MakerSignSignsOnlyWhatTheOrdersAgreed) {
   });
 }
 
-// Two fills that each fit the order but not together: the server asks for
-// the second before it reports the first. What was signed and not yet
-// reported is held back from the order until the server reports its swap.
+// Two fills that each fit the order but not together, from coins that
+// could both be mined: the server asks for the second before the first is
+// mined. What was signed is held back from the order until the chain
+// settles it; the server's reports of the swaps change nothing.
 TEST_F(MakerFixture, FillsSignedButNotReportedCountAgainstTheOrder) {
-  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+  disjoint_swaps();
   const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
   ASSERT_FALSE(HasFailure());
-  const auto sent_line = [](std::uint64_t quote_id) {
-    return fmt::format("DEBUG brevisto_client::worker::market_worker sending maker sign succeed, quote_id: {}", quote_id);
-  };
-  auto frame_of = [&](std::uint64_t quote_id, std::uint64_t base) {
-    auto frame = market.maker_sign_notification(quote_id, id, base, base * 25'000, Tamper::None);
-    EXPECT_TRUE(frame);
-    return frame.value_or("");
-  };
-  auto signed_txid = [&](const std::string& frame, std::uint64_t quote_id, std::size_t times = 1) {
-    peer.push_notification(frame);
-    EXPECT_TRUE(eventually([&] { return logs.count_containing(sent_line(quote_id)) == times; })) << logs.dump();
-    return market.maker_swap_tx() ? market.maker_swap_tx()->txid() : elements::Hash256{};
-  };
-  auto refused = [&](std::uint64_t quote_id, std::uint64_t base, std::uint64_t available) {
-    peer.push_notification(frame_of(quote_id, base));
-    const auto line = fmt::format(
-        "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
-        "`swap.base_amount <= known_order.base_amount - signed_unreported` ({} vs {}), quote_id: {}",
-        base, available, quote_id);
-    EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
-  };
-
-  const auto first = frame_of(1, 15'000);
-  const auto first_txid = signed_txid(first, 1);
-  refused(2, 15'000, 5'000);
+  const auto first = fill_frame(1, id, 15'000);
+  expect_signed(first);
+  expect_refused(fill_frame(2, id, 15'000), 2, 15'000, 5'000);
   // The same swap asked again is signed again and still counts once.
-  EXPECT_EQ(signed_txid(first, 1, 2), first_txid);
-  const auto rest_txid = signed_txid(frame_of(3, 5'000), 3);
-  refused(4, 1'000, 0);
+  expect_signed(first);
+  ASSERT_TRUE(market.maker_swap_tx());
+  EXPECT_EQ(market.maker_swap_tx()->txid(), swap_txid(first));
+  const auto rest = fill_frame(3, id, 5'000);
+  expect_signed(rest);
+  const auto more = fill_frame(4, id, 1'000);
+  expect_refused(more, 4, 1'000, 0);
 
-  // The server reports the first swap: the chain's order keeps 5,000, all
-  // of it taken by the fill still unreported.
-  peer.push_notification(market.new_swap_notification(id, 15'000, 15'000 * 25'000ull, first_txid));
-  refused(5, 1'000, 0);
-  peer.push_notification(market.new_swap_notification(id, 5'000, 5'000 * 25'000ull, rest_txid));
-  EXPECT_TRUE(eventually([&] {
-    bool settled = false;
-    w.on_worker([&](WorkerData& data) {
-      settled = !data.settings.signed_fills && data.market->keys->event_proofs.active_orders.at(id).base_amount == 0;
-    });
-    return settled;
-  })) << logs.dump();
+  // The server reports both swaps: the order keeps its amount for the
+  // fills, which still hold it.
+  peer.push_notification(market.new_swap_notification(id, 15'000, 15'000 * 25'000ull, swap_txid(first)));
+  peer.push_notification(market.new_swap_notification(id, 5'000, 5'000 * 25'000ull, swap_txid(rest)));
+  expect_refused(more, 4, 1'000, 0);
+  EXPECT_EQ(order_amount(id), 20'000u);
+  const auto fills = fills_of(id);
+  ASSERT_EQ(fills.size(), 2u);
+  for (const auto& f : fills) {
+    EXPECT_TRUE(f.reported);
+    EXPECT_FALSE(f.confirmed);
+  }
 }
 
-// A fill's hold on the order follows its swap: a swap its history reports
-// failed gives the amount back, so the next fill fits; a refusal of the
-// server does not (it holds the signature all the same), nor does time
-// alone, and a fill signed before a restart still holds the order after
-// it, until its report.
-TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) {
-  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+// Whatever the server says of a fill the wallet signed, its amount stays
+// held: the server's next swap for the same order, from coins no earlier
+// swap spent (so all of them could be mined), gets only what is left, and
+// the wallet never signs more than the order.
+TEST_F(MakerFixture, WhatTheServerSaysOfASignedFillGivesNoneOfItBack) {
+  disjoint_swaps();
+  using Say = std::function<void(std::uint64_t order, const elements::Hash256& swap)>;
+  const Say nothing = [](std::uint64_t, const elements::Hash256&) {};
+  auto history = [&](brevisto_api::HistStatus status) -> Say {
+    return [this, status](std::uint64_t order, const elements::Hash256& swap) { push_history(order, swap, status); };
+  };
+  const Say new_link = [&](std::uint64_t, const elements::Hash256&) {
+    const std::size_t disconnects = w.posts_of(From::kServerDisconnected).size();
+    peer.server().drop();
+    ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerDisconnected).size() > disconnects; })) << logs.dump();
+    ASSERT_TRUE(eventually([&] {
+      bool ready = false;
+      w.on_worker([&](WorkerData& data) { ready = data.connected && data.market->keys->ack_succeed; });
+      return ready;
+    })) << logs.dump();
+  };
+  struct Case {
+    const char* name;
+    // How the server answers the signature.
+    std::function<void(brevisto_testing::ws::MarketPeer::Config&)> answer;
+    // What it says of the swap next.
+    Say then;
+  };
+  const Case cases[] = {
+      {"refused", [](auto& c) { c.errors["maker_sign"] = "quote expired"; }, nothing},
+      {"history Cancelled", {}, history(brevisto_api::HistStatus::Cancelled)},
+      {"history TxNotFound", {}, history(brevisto_api::HistStatus::TxNotFound)},
+      {"history TxConflict", {}, history(brevisto_api::HistStatus::TxConflict)},
+      {"a report of 1 sat", {},
+       [&](std::uint64_t order, const elements::Hash256& swap) {
+         peer.push_notification(market.new_swap_notification(order, 1, 25'000, swap));
+       }},
+      {"a report under another order", {},
+       [&](std::uint64_t order, const elements::Hash256& swap) {
+         peer.push_notification(market.new_swap_notification(order + 1000, 15'000, 15'000ull * 25'000, swap));
+       }},
+      {"no answer, the link dropped and a new link", [](auto& c) { c.unanswered.insert("maker_sign"); }, new_link},
+  };
+  std::uint64_t quote_id = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
+    ASSERT_NE(id, 0u);
+    std::map<std::uint64_t, std::uint64_t> asked;  // quote id: base amount
+    auto frame = [&](std::uint64_t base) {
+      asked[quote_id] = base;
+      return fill_frame(quote_id++, id, base);
+    };
+    const auto first = frame(15'000);
+    auto answering = config;
+    if (c.answer) c.answer(answering);
+    market.configure(answering);
+    expect_signed(first);
+    market.configure(config);
+    c.then(id, swap_txid(first));
+    if (HasFatalFailure()) return;
+    const auto second = frame(15'000);
+    expect_refused(second, quote_id - 1, 15'000, 5'000);
+    expect_signed(frame(5'000));
+    // What the server got signatures for, all of which could be mined.
+    std::uint64_t signed_total = 0;
+    for (const auto q : market.maker_signed_quotes())
+      if (asked.contains(q)) signed_total += asked[q];
+    EXPECT_EQ(signed_total, 20'000u);
+  }
+}
+
+// Only the chain ends a fill: its own swap, final, settles it for the
+// amount the wallet signed (and the server's report after it changes
+// nothing); fills whose coin another final transaction spent are void and
+// their amounts come back. Swaps that spend one coin are never both
+// mined, so none of them adds to another's hold.
+TEST_F(MakerFixture, OnlyTheChainEndsASignedFill) {
   const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
   ASSERT_FALSE(HasFailure());
-  auto push_fill = [&](std::uint64_t quote_id) {
-    auto frame = market.maker_sign_notification(quote_id, id, 15'000, 15'000ull * 25'000, Tamper::None);
-    ASSERT_TRUE(frame);
-    peer.push_notification(*frame);
-  };
-  // `answered`: the server's answer as the log gives it.
-  auto signed_fill = [&](std::uint64_t quote_id, std::string_view answered) {
-    push_fill(quote_id);
-    const auto line = fmt::format("brevisto_client::worker::market_worker sending maker sign {}, quote_id: {}",
-                                  answered, quote_id);
-    EXPECT_TRUE(eventually([&] { return logs.count_containing(line) > 0; })) << line << "\n" << logs.dump();
-    return market.maker_swap_tx() ? market.maker_swap_tx()->txid() : elements::Hash256{};
-  };
-  auto released = [&](std::string_view why) {
-    const auto prefix = fmt::format("INFO brevisto_client::worker::market_worker signed fill released ({}): order {}",
-                                    why, id);
-    EXPECT_TRUE(eventually([&] { return logs.count_containing(prefix) == 1; })) << prefix << "\n" << logs.dump();
-  };
-  auto refused_for_the_rest = [&](std::uint64_t quote_id) {
-    push_fill(quote_id);
-    const auto line = fmt::format(
-        "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
-        "`swap.base_amount <= known_order.base_amount - signed_unreported` (15000 vs 5000), quote_id: {}",
-        quote_id);
-    EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
-  };
+  // Three swaps over the same first coin.
+  expect_signed(fill_frame(1, id, 15'000));
+  const auto second = fill_frame(2, id, 5'000);
+  expect_signed(second);
+  ASSERT_TRUE(market.maker_swap_tx());
+  const elements::Transaction mined = *market.maker_swap_tx();
+  ASSERT_EQ(mined.txid(), swap_txid(second));
+  expect_signed(fill_frame(3, id, 15'000));
+  ASSERT_EQ(fills_of(id).size(), 3u);
+  // A swap from another coin could be mined beside any of them.
+  disjoint_swaps();
+  expect_refused(fill_frame(4, id, 1'000), 4, 1'000, 0);
+
+  // In the mempool, the swap ends nothing: it may still give way.
+  broadcast(mined);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(fills_of(id).size(), 3u);
+  EXPECT_EQ(order_amount(id), 20'000u);
+  mine_final();
+  ASSERT_TRUE(eventually([&] {
+    const auto fills = fills_of(id);
+    return fills.size() == 1 && fills[0].confirmed;
+  })) << logs.dump();
+  EXPECT_EQ(fills_of(id)[0].txid.bytes, mined.txid());
+  EXPECT_EQ(order_amount(id), 15'000u);
+  EXPECT_EQ(logs.count_containing("signed fill void, its coin "), 2u) << logs.dump();
+  // What came back is there to fill again, and no more.
+  expect_signed(fill_frame(5, id, 15'000));
+  expect_refused(fill_frame(6, id, 1'000), 6, 1'000, 0);
+
+  peer.push_notification(market.new_swap_notification(id, 5'000, 5'000ull * 25'000, mined.txid()));
+  ASSERT_TRUE(eventually([&] {
+    const auto fills = fills_of(id);
+    return fills.size() == 1 && fills[0].txid.bytes != mined.txid();
+  })) << logs.dump();
+  EXPECT_EQ(order_amount(id), 15'000u);
+}
+
+// A fill's hold on the order ends on the chain alone: neither the server's
+// refusal of the signature, nor a swap its history reports failed, nor a
+// day, nor a restart ends it; its swap, asked again and mined, settles it
+// for the amount the wallet signed.
+TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) {
+  disjoint_swaps();
+  const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
+  ASSERT_FALSE(HasFailure());
+  const auto first = fill_frame(1, id, 15'000);
+  const auto rest = fill_frame(2, id, 15'000);
 
   // Refused by the server: the signature went out, the fill holds.
   auto refusing = config;
   refusing.errors["maker_sign"] = "quote expired";
   market.configure(refusing);
-  signed_fill(1, R"(failed: Error { code: ServerError, message: "quote expired" })");
+  expect_signed(first);
+  const auto answered = R"(sending maker sign failed: Error { code: ServerError, message: "quote expired" }, quote_id: 1)";
+  EXPECT_TRUE(eventually([&] { return logs.count_containing(answered) == 1; })) << logs.dump();
   market.configure(config);
   ASSERT_TRUE(w.store->stored().signed_fills);
   ASSERT_EQ(w.store->stored().signed_fills->size(), 1u);
-  const auto first = w.store->stored().signed_fills->front().txid;
-  refused_for_the_rest(2);
-  // Reported failed in the history.
-  mkt::HistoryOrder failed;
-  failed.id = brevisto_api::HistId{77};
-  failed.order_id = brevisto_api::OrdId{id};
-  failed.asset_pair = pair();
-  failed.base_amount = 15'000;
-  failed.quote_amount = 15'000ull * 25'000;
-  failed.price = *brevisto_api::NormalFloat::make(25'000.0);
-  failed.txid = first;
-  failed.status = brevisto_api::HistStatus::TxNotFound;
-  peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::HistoryUpdatedNotif{failed, true}}) +
-                         "}");
-  released("TxNotFound");
-  // A day on, the third still holds the order.
-  const auto third = signed_fill(3, "succeed");
+  EXPECT_EQ(w.store->stored().signed_fills->front().inputs.size(), 1u);  // the one coin it spends
+  expect_refused(rest, 2, 15'000, 5'000);
+  push_history(id, swap_txid(first), brevisto_api::HistStatus::TxNotFound);
+  expect_refused(rest, 2, 15'000, 5'000);
   w.system_clock->skew_wall(std::chrono::hours(24));
-  refused_for_the_rest(4);
-  EXPECT_EQ(logs.count_containing("signed fill released"), 1u) << logs.dump();
+  expect_refused(rest, 2, 15'000, 5'000);
 
-  // The third is stored with the settings and holds the order after a restart.
-  ASSERT_TRUE(w.store->stored().signed_fills);
-  EXPECT_EQ(w.store->stored().signed_fills->size(), 1u);
+  // The fill is stored with the settings and holds the order after a restart.
   w.stop();
   w.start(brevisto_types::Env::LocalRegtest);
   w.use_electrum(electrum->port());
@@ -946,18 +1115,29 @@ TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) 
     w.on_worker([&](WorkerData& data) { ready = data.market && !data.market->server_utxos.empty(); });
     return ready;
   })) << logs.dump();
-  refused_for_the_rest(5);
-  // Its report settles it.
-  peer.push_notification(market.new_swap_notification(id, 15'000, 15'000ull * 25'000, third));
-  EXPECT_TRUE(eventually([&] { return !w.store->stored().signed_fills; })) << logs.dump();
+  expect_refused(rest, 2, 15'000, 5'000);
+
+  // Asked again, the same swap is signed again, completed and mined.
+  expect_signed(first);
+  ASSERT_TRUE(market.maker_swap_tx());
+  ASSERT_EQ(market.maker_swap_tx()->txid(), swap_txid(first));
+  broadcast(*market.maker_swap_tx());
+  mine_final();
+  ASSERT_TRUE(eventually([&] {
+    const auto fills = fills_of(id);
+    return fills.size() == 1 && fills[0].confirmed;
+  })) << logs.dump();
+  EXPECT_EQ(order_amount(id), 5'000u);
+  expect_signed(fill_frame(3, id, 5'000));
+  expect_refused(fill_frame(4, id, 1'000), 4, 1'000, 0);
 }
 
 // The server takes a signed fill and the link drops before its reply: the
 // signature may be broadcast whatever the link did, so the fill still
 // holds the order on the next link, and the server's next request for the
-// same order is signed only for what is left.
+// same order, from other coins, is signed only for what is left.
 TEST_F(MakerFixture, ASignedFillOutlivesTheLinkItWasSentOn) {
-  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+  disjoint_swaps();
   const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
   ASSERT_FALSE(HasFailure());
   auto push_fill = [&](std::uint64_t quote_id, std::uint64_t base) {
@@ -995,12 +1175,11 @@ TEST_F(MakerFixture, ASignedFillOutlivesTheLinkItWasSentOn) {
     return ready;
   })) << logs.dump();
   EXPECT_EQ(held(), 15'000u);
-  EXPECT_EQ(logs.count_containing("signed fill released"), 0u) << logs.dump();
 
   push_fill(2, 15'000);
   const auto refused = fmt::format(
       "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
-      "`swap.base_amount <= known_order.base_amount - signed_unreported` (15000 vs 5000), quote_id: 2");
+      "`swap.base_amount <= known_order.base_amount - signed_held` (15000 vs 5000), quote_id: 2");
   EXPECT_TRUE(eventually([&] { return logs.has(refused); })) << refused << "\n" << logs.dump();
   push_fill(3, 5'000);
   const auto sent = "DEBUG brevisto_client::worker::market_worker sending maker sign succeed, quote_id: 3";

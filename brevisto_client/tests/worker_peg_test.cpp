@@ -13,6 +13,7 @@
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/ws_link.h"
 #include "brevisto_types/config.h"
+#include "elements/encoding.h"
 #include "elements/transaction.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/ws/trading_server.h"
@@ -174,6 +175,51 @@ TEST_F(WorkerPeg, PegOutUsesTheSavedAmountsAndSendsTheDeposit) {
   EXPECT_GT(fee, 100u);  // the relay minimum on the blinded size, not the discounted estimate
   EXPECT_EQ(static_cast<std::int64_t>(fee), 1'000'000 - amounts.amounts().send_amount());
   EXPECT_EQ(w.posts_of(From::kSwapFailed).size(), 1u) << w.posts_of(From::kSwapFailed).back().swap_failed();
+}
+
+// A request with an id hears every ending by it: the peg-in's address, a
+// failure, and the peg-out's order with the txid of the deposit broadcast.
+TEST_F(WorkerPeg, PegRequestsWithAnIdAreAnsweredByIt) {
+  answer_peg("bcrt1qpegaddress");
+  To in;
+  in.mutable_peg_in_request()->set_request_id(41);
+  w.send_ui(in);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kPeginWaitTx).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kPeginWaitTx)[0].pegin_wait_tx().request_id(), 41u);
+  peer.answer_err("Peg", "InvalidParams", "pegs paused");
+  in.mutable_peg_in_request()->set_request_id(42);
+  w.send_ui(in);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kPegResult).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kPegResult)[0].peg_result().request_id(), 42u);
+  EXPECT_EQ(w.posts_of(From::kPegResult)[0].peg_result().error_msg(), "Server error: pegs paused");
+
+  To amount;
+  amount.mutable_peg_out_amount()->set_amount(1'000'000);
+  amount.mutable_peg_out_amount()->set_is_send_entered(true);
+  amount.mutable_peg_out_amount()->set_fee_rate(2.0);
+  w.send_ui(amount);
+  w.settle();
+  ASSERT_EQ(w.posts_of(From::kPegOutAmount).size(), 1u);
+  answer_peg(own_address());
+  To out;
+  auto* r = out.mutable_peg_out_request();
+  r->set_send_amount(1'000'000);
+  r->set_recv_amount(990'000);
+  r->set_is_send_entered(true);
+  r->set_fee_rate(2.0);
+  r->set_recv_addr("bcrt1qreceive");
+  r->set_request_id(43);
+  w.send_ui(out);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kPegResult).size() == 2; })) << logs.dump();
+  const auto placed = w.posts_of(From::kPegResult)[1].peg_result();
+  EXPECT_EQ(placed.request_id(), 43u);
+  ASSERT_TRUE(placed.has_peg_out_sent()) << placed.error_msg();
+  EXPECT_EQ(placed.peg_out_sent().order_id(), kOrder);
+  ASSERT_EQ(electrum->broadcasts().size(), 1u);
+  const auto tx = elements::Transaction::parse(electrum->broadcasts()[0]);
+  ASSERT_TRUE(tx);
+  EXPECT_EQ(placed.peg_out_sent().deposit_txid(), elements::hex_encode_reversed(tx->txid()));
+  EXPECT_TRUE(w.posts_of(From::kSwapFailed).empty()) << "no failure names no request";
 }
 
 TEST_F(WorkerPeg, PegEditCountsOnlyItsOwnReplyAsSuccess) {

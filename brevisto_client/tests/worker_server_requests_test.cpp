@@ -208,7 +208,13 @@ TEST(ProxySettings, AnUnusableSettingBlocksAndARepeatRestartsNothing) {
       {"no-such-proxy.invalid", 9050, "0.0.0.0:0",
        "invalid proxy address: no-such-proxy.invalid:9050: failed to resolve host: ", false},
       {"no-such-proxy.invalid", 9050, "0.0.0.0:0", "", false},
-      {"other-proxy.invalid", 9050, "0.0.0.0:0", "invalid proxy address: other-proxy.invalid:9050: ", false},
+      // Another address for the same reason (a host typed letter by letter)
+      // is not told again; a new reason is.
+      {"no-such-proxy.invalid.", 9050, "0.0.0.0:0", "", false},
+      {"other-proxy.invalid", 9050, "0.0.0.0:0", "", false},
+      {"127.0.0.1", 70000, "0.0.0.0:0", "invalid proxy address: 127.0.0.1:70000: ", false},
+      {"127.0.0.2", 70000, "0.0.0.0:0", "", false},
+      {"not a host", 9050, "0.0.0.0:0", "invalid proxy address: not a host:9050: ", false},
   };
   for (const auto& c : cases) {
     w.clear_commands();

@@ -128,6 +128,33 @@ class SkewableSystemClock final : public Clock {
   std::atomic<std::int64_t> skew_ns_{0};
 };
 
+// Time moves only when the test advances it, while the peers keep real
+// time: a wait whose deadline has come ends at once, any other waits for a
+// message (advance, then settle(), to let a timer run).
+class HeldClock final : public Clock {
+ public:
+  Instant now() override {
+    std::lock_guard lock(mutex_);
+    return Instant{} + std::chrono::hours(1) + offset_;
+  }
+  WallTime wall_now() override {
+    std::lock_guard lock(mutex_);
+    return std::chrono::system_clock::now() + offset_;
+  }
+  std::chrono::steady_clock::time_point real_deadline(Instant deadline) override {
+    return deadline <= now() ? std::chrono::steady_clock::now() : std::chrono::steady_clock::now() + std::chrono::hours(1);
+  }
+  void waited_until(Instant) override {}
+  void advance(std::chrono::nanoseconds by) {
+    std::lock_guard lock(mutex_);
+    offset_ += by;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::chrono::nanoseconds offset_{0};
+};
+
 class WorkerHarness {
  public:
   WorkerHarness() {
@@ -152,7 +179,10 @@ class WorkerHarness {
     start.work_dir = dir_.string();
     start.version = "1.2.3";
     start.env = env;
-    start.clock = real_clock ? std::shared_ptr<Clock>(system_clock) : std::shared_ptr<Clock>(clock);
+    start.clock = held_clock   ? std::shared_ptr<Clock>(held_clock)
+                  : real_clock ? std::shared_ptr<Clock>(system_clock)
+                               : std::shared_ptr<Clock>(clock);
+    start.reply_timeout = reply_timeout;
     start.amp_clock = amp_clock;
     start.settings = store;
     start.hooks = hooks;
@@ -316,6 +346,11 @@ class WorkerHarness {
   // A real connection instead of the scripted link, on the machine's clock.
   ServerLinkFactory link_factory;
   bool real_clock = false;
+  // The worker's clock when set (before real_clock).
+  std::shared_ptr<HeldClock> held_clock;
+  // How long a request with a reply handler waits; none by default, as the
+  // scripted link answers only what a test tells it to.
+  std::chrono::nanoseconds reply_timeout{0};
   // The AMP connections' timers (the machine's clock when empty).
   std::shared_ptr<brevisto_common::ws::Clock> amp_clock;
   std::shared_ptr<SkewableSystemClock> system_clock = std::make_shared<SkewableSystemClock>();

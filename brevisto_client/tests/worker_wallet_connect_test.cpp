@@ -859,5 +859,36 @@ TEST(WalletConnectWorker, LinksWithoutAWalletAndOriginsOfRelayRecords) {
   }
 }
 
+// A request that names the wallet's coin under another of the wallet's keys:
+// the device signs with the key it is told, and every check on the way
+// finds that signature good for that key, but it cannot spend the coin. The
+// last check before the PSET goes back to the web app stops it.
+TEST_F(JadeConnectFixture, ASignatureThatCannotSpendItsCoinNeverReachesTheWebApp) {
+  namespace t = elements::pset_type;
+  w.on_worker([&](WorkerData& data) {
+    for (const auto& u : data.wallet_data->state->utxos[brevisto::proto::REG])
+      if (u.kind == WalletScriptKind::P2wpkh && u.asset == policy_asset() && u.value_commitment.is_commitment()) utxo = u;
+  });
+  ASSERT_EQ(utxo.kind, WalletScriptKind::P2wpkh);
+  KitAddress next;
+  w.on_worker([&](WorkerData& data) { next = *data.wallet_data->state->kit->address(0, utxo.is_internal, utxo.index + 1); });
+  auto pset = blinded_spend(utxo.value / 2);
+  const auto& pub = *utxo.public_key;
+  pset.input(0).erase(elements::pset_key(t::kInBip32Derivation, elements::ByteView(pub.data(), pub.size())));
+  auto path = utxo_path();
+  path.back() = utxo.index + 1;
+  pset.input(0).set(
+      elements::pset_key(t::kInBip32Derivation, elements::ByteView(next.public_key.data(), next.public_key.size())),
+      origin(path));
+  relay.push_sign_request({"k1", "dex.example", pset.to_base64(), 60000});
+  ASSERT_TRUE(eventually([&] { return signer_requests().size() == 1; })) << logs.dump();
+  w.send_ui(accept_shown("k1"));
+  ASSERT_TRUE(eventually([&] { return shown("PSET sign failed: signature check failed: input 0: unexpected witness"); }))
+      << logs.dump();
+  EXPECT_EQ(device_signings(), 1u);
+  EXPECT_TRUE(relay.actions().empty());
+  EXPECT_FALSE(cancelled("k1"));
+}
+
 }  // namespace
 }  // namespace brevisto_client::worker

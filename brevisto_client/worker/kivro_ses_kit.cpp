@@ -267,6 +267,8 @@ struct KitAccount {
   std::shared_ptr<KitWallet> wallet;
   WalletScriptKind kind;
   std::filesystem::path store_dir;
+  // Set by the update thread once the account applied its first scan.
+  std::shared_ptr<std::atomic<bool>> scanned = std::make_shared<std::atomic<bool>>(false);
 };
 
 namespace {
@@ -284,6 +286,8 @@ struct ThreadArgs {
   std::shared_ptr<std::atomic<std::size_t>> synced;
   std::size_t account_count = 0;
   bool app_active = true;
+  std::size_t account = 0;
+  std::shared_ptr<std::atomic<bool>> scanned;
 };
 
 struct ThreadState {
@@ -295,6 +299,8 @@ struct ThreadState {
   bool unreachable = false;
   // A scan refused the server's data, was reported, and none succeeded since.
   bool refused = false;
+  // The failure of the first scan was told (once).
+  bool first_failure_told = false;
   std::unique_ptr<wallet_kit::ElectrumClient> client;
   std::unique_ptr<wallet_kit::Syncer> syncer;  // over `client`
 };
@@ -372,6 +378,15 @@ void log_stop(Stop s) {
   else base::log::debug(kKivroSesKitLog, "stop update thread (wallet dropped)");
 }
 
+// The first failure on the way to the account's first scan is told once:
+// the worker stops waiting for it.
+void tell_first_scan_failure(ThreadState& st, const ThreadArgs& args, const std::string& error) {
+  if (!st.first_scan || st.first_failure_told) return;
+  st.first_failure_told = true;
+  args.notify(
+      KitEvent{.kind = KitEventKind::ScanFailed, .error = error, .account = args.account, .accounts = args.account_count});
+}
+
 // Connects with back-off; commands are served while waiting. A session
 // that was dropped (a restart with another server or proxy) opens no new
 // connection: its wallet is gone, which is checked before every attempt
@@ -397,6 +412,8 @@ Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint
       return Stop::No;
     }
     base::log::error(kKivroSesKitLog, "electrum_client connect failed: {}", client.error().text());
+    const std::string error = fmt::format("Not connected to the Electrum server {}:{}: {}", endpoint.host,
+                                          endpoint.port, client.error().text());
     // The first failure of an outage is told; the retries that follow are
     // the same news until one succeeds.
     if (!st.unreachable)
@@ -404,6 +421,7 @@ Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint
                            {ElectrumTrouble::Kind::unreachable, fmt::format("{}:{}", endpoint.host, endpoint.port),
                             client.error().text()}});
     st.unreachable = true;
+    tell_first_scan_failure(st, args, error);
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(delay.next_delay());
     const auto until = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < until) {
@@ -460,6 +478,8 @@ void update_thread(ThreadArgs args) {
     }
     if (!scanned) {
       base::log::error(kKivroSesKitLog, "full_scan failed on {}: {}", endpoint->url(), scanned.error().text());
+      tell_first_scan_failure(st, args, fmt::format("the scan on the Electrum server {} failed: {}", endpoint->url(),
+                                                    scanned.error().text()));
       // A server whose answers contradict themselves is not the wallet's
       // view: the app hears it once, as it hears an unreachable one.
       if (scanned.error().kind == wallet_kit::WalletErrorKind::InvalidData && !st.refused) {
@@ -488,10 +508,14 @@ void update_thread(ThreadArgs args) {
     }
     if (!applied) {
       base::log::error(kKivroSesKitLog, "apply_update failed: {}", applied.error().text());
+      tell_first_scan_failure(st, args, fmt::format("the scan could not be applied: {}", applied.error().text()));
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
       continue;
     }
     if (st.first_scan) {
+      // Listed before it is told: a list made after the news holds the account.
+      args.scanned->store(true);
+      args.notify(KitEvent{.kind = KitEventKind::Scanned, .account = args.account, .accounts = args.account_count});
       if (args.synced->fetch_add(1) + 1 == args.account_count) args.notify(KitEvent{KitEventKind::AllSynced});
     }
     if (st.first_scan || tip != st.last_tip) args.notify(KitEvent{KitEventKind::NewTip});
@@ -573,7 +597,8 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
     auto [sender, receiver] = brevisto_common::channel<KitUpdateCommand>();
     auto account = std::make_unique<KitAccount>(KitAccount{std::move(sender), text, *xpub, wallet, kind, dir});
     ThreadArgs args{std::move(receiver), wallet, params.server, params.hosts, env.network, params.proxy,
-                    params.clock, params.wall_clock, notify, synced, kAccounts, params.app_active};
+                    params.clock, params.wall_clock, notify, synced, kAccounts, params.app_active,
+                    session->accounts_.size(), account->scanned};
     try {
       std::thread(update_thread, std::move(args)).detach();
     } catch (...) {
@@ -628,6 +653,39 @@ std::uint32_t KitSession::tip_height() const {
     tip = std::max(tip, a->wallet->wallet.tip().height);
   }
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(tip, 0, UINT32_MAX));
+}
+
+namespace {
+std::uint32_t height_of(std::int64_t height) {
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(height, 0, UINT32_MAX));
+}
+}  // namespace
+
+std::vector<std::pair<elements::Hash256, std::uint32_t>> KitSession::spenders(const elements::OutPoint& outpoint) const {
+  std::vector<std::pair<elements::Hash256, std::uint32_t>> out;
+  for (const auto& a : accounts_) {
+    std::shared_lock lock(a->wallet->mutex);
+    for (const auto& [txid, height] : a->wallet->wallet.spenders(outpoint)) {
+      // A transaction that touches both accounts is listed by each; the
+      // account that scanned last knows its height best.
+      auto seen = std::ranges::find_if(out, [&](const auto& s) { return s.first == txid; });
+      if (seen == out.end()) {
+        out.emplace_back(txid, height_of(height));
+      } else {
+        seen->second = std::max(seen->second, height_of(height));
+      }
+    }
+  }
+  return out;
+}
+
+std::optional<std::uint32_t> KitSession::tx_height(const elements::Hash256& txid) const {
+  std::optional<std::uint32_t> out;
+  for (const auto& a : accounts_) {
+    std::shared_lock lock(a->wallet->mutex);
+    if (auto tx = a->wallet->wallet.transaction(txid)) out = std::max(out.value_or(0), height_of(tx->height));
+  }
+  return out;
 }
 
 std::expected<KitAddress, SessionError> KitSession::make_address(WalletScriptKind kind,
@@ -720,6 +778,17 @@ std::vector<OutputSecrets> own_secrets(const std::vector<std::optional<wallet_ki
 
 }  // namespace
 
+void KitSession::leave_out_until_scanned(const std::vector<std::size_t>& accounts) {
+  std::uint32_t bits = 0;
+  for (const auto i : accounts)
+    if (i < accounts_.size() && i < 32) bits |= 1u << i;
+  left_out_accounts_.fetch_or(bits);
+}
+
+bool KitSession::left_out(std::size_t index) const {
+  return index < 32 && (left_out_accounts_.load() >> index & 1u) != 0 && !accounts_[index]->scanned->load();
+}
+
 std::expected<SessionTxs, std::string> KitSession::load_transactions(const TxFilter&) {
   const auto tip = tip_height();
   auto all = get_transactions(std::nullopt);
@@ -733,7 +802,9 @@ std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
   std::vector<WalletTx> out;
   const auto now_ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(params_.wall_clock().time_since_epoch()).count();
-  for (const auto& account : accounts_) {
+  for (std::size_t index = 0; index < accounts_.size(); ++index) {
+    if (left_out(index)) continue;
+    const auto& account = accounts_[index];
     std::vector<wallet_kit::WalletTx> txs;
     {
       std::shared_lock lock(account->wallet->mutex);
@@ -823,9 +894,11 @@ std::expected<KitPsetDetails, std::string> KitSession::pset_details(const elemen
 
 std::expected<std::vector<WalletUtxo>, std::string> KitSession::load_utxos() {
   std::vector<WalletUtxo> out;
-  for (const auto& account : accounts_) {
+  for (std::size_t index = 0; index < accounts_.size(); ++index) {
+    const auto& account = accounts_[index];
     if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
       base::panic("not implemented");
+    if (left_out(index)) continue;
     std::vector<wallet_kit::WalletUtxo> utxos;
     {
       std::shared_lock lock(account->wallet->mutex);

@@ -147,11 +147,19 @@ enum class KitEventKind : std::uint8_t {
   Unreachable = 4,    // a connection attempt failed (once until the next success), or a scan
                       // refused the server's data (once until a scan succeeds); `trouble` says why
   Reachable = 5,      // a connection was made
+  Scanned = 6,        // the account applied its first scan (once per account)
+  ScanFailed = 7,     // the account's first scan failed, before any ended (once per account); `error` says why
 };
 
 struct KitEvent {
   KitEventKind kind = KitEventKind::NewTxs;
   ElectrumTrouble trouble{};
+  // Why a first scan failed (ScanFailed).
+  std::string error{};
+  // The account the event is of (0 native, 1 nested); the session's
+  // number of accounts rides along for Scanned.
+  std::size_t account = 0;
+  std::size_t accounts = 0;
 };
 
 // Called from the update threads; must be thread-safe.
@@ -412,8 +420,20 @@ class KitSession final : public WalletSession {
   void broadcast_tx_queued(std::string tx_hex, BroadcastDone done) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 
+  // The wallet's own chain view, from the accounts' last applied scans:
+  // the transactions that spend `outpoint` with their heights (0 while
+  // unconfirmed), and the height of the transaction `txid` (nullopt when
+  // no account has it).
+  std::vector<std::pair<elements::Hash256, std::uint32_t>> spenders(const elements::OutPoint& outpoint) const;
+  std::optional<std::uint32_t> tx_height(const elements::Hash256& txid) const;
+
   // The PSET's effect on the wallet, from what the accounts know now.
   std::expected<KitPsetDetails, std::string> pset_details(const elements::Pset& pset) const;
+
+  // From now on the lists (unspent outputs and transactions) leave out the
+  // given accounts until their first scan has ended: what a store held
+  // before is not the chain's view, and the other accounts' lists stand alone.
+  void leave_out_until_scanned(const std::vector<std::size_t>& accounts);
 
   // Commands to the update threads.
   void wake();                      // first account: 30 s of 1-second polling
@@ -431,6 +451,10 @@ class KitSession final : public WalletSession {
   std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
   // Accounts that applied their first scan (counted by the update threads).
   std::shared_ptr<std::atomic<std::size_t>> synced_ = std::make_shared<std::atomic<std::size_t>>(0);
+  // One bit per account of leave_out_until_scanned.
+  std::atomic<std::uint32_t> left_out_accounts_{0};
+  // Whether the account at `index` is left out of the lists now.
+  bool left_out(std::size_t index) const;
   std::mutex change_mutex_;
   std::optional<std::uint32_t> last_change_index_;
 };

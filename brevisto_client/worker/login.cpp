@@ -34,6 +34,15 @@ const auto* expect_reply(const ServerResult& result, std::string_view request) {
   return payload;
 }
 
+// The login of a connection ends with the device check: one the server
+// left unanswered leaves the app waiting for the connection, so the
+// connection starts over and its login runs again.
+void retry_unanswered_device_check(WorkerData& data, const ServerResult& result, std::string_view request) {
+  if (!is_reply_timeout(result) || !data.connected) return;
+  log::warn(kLoginTarget, "{} was not answered, connecting again", request);
+  restart_ws_connection(data);
+}
+
 }  // namespace
 
 std::filesystem::path cookie_path(const WorkerData& data) {
@@ -81,6 +90,7 @@ void on_disconnected(WorkerData& data) {
   // Handlers may queue new requests (answered at once while disconnected),
   // so the table is taken whole first; the map keeps them in id order.
   auto pending = std::exchange(data.callbacks, {});
+  clear_reply_deadlines(data);
   for (auto& [id, handler] : pending) {
     handler(data, brevisto_api::Error{brevisto_api::ErrorCode::ServerError, "Server disconnected"});
   }
@@ -156,7 +166,7 @@ void register_device(WorkerData& data) {
 
 void on_register_device_response(WorkerData& data, ServerResult result) {
   const auto* reply = expect_reply<response_case("RegisterDevice")>(result, "RegisterDevice");
-  if (!reply) return;
+  if (!reply) return retry_unanswered_device_check(data, result, "RegisterDevice");
   // The key identifies this installation to the server: kept out of the log.
   log::info(kLoginTarget, "new device_key is registered: {}", mask_bytes_for_log(reply->device_key));
   data.settings.device_key = reply->device_key;
@@ -169,7 +179,7 @@ void on_register_device_response(WorkerData& data, ServerResult result) {
 
 void on_verify_device_response(WorkerData& data, ServerResult result) {
   const auto* reply = expect_reply<response_case("VerifyDevice")>(result, "VerifyDevice");
-  if (!reply) return;
+  if (!reply) return retry_unanswered_device_check(data, result, "VerifyDevice");
   if (reply->device_state == brevisto_api::DeviceState::Registered) {
     log::info(kLoginTarget, "device_key is registered");
     continue_login(data);

@@ -48,6 +48,9 @@ std::expected<T, ServerRequestError> send_market_blocking(WorkerData& data, brev
 }
 
 
+// Writes the chain into the settings' "event_proofs" and saves them.
+void save_event_proofs(WorkerData& data, const brevisto_common::EventProofs& proofs);
+
 // A blinding factor of zeros: the output it opens is explicit.
 bool all_zero(const std::array<std::uint8_t, 32>& bytes);
 

@@ -558,10 +558,13 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
     return std::unexpected(fmt::format("can't find asset {}", first_order.asset_pair.quote.to_hex()));
   }
   // The swap's transaction id: a fill signed for it before is the same
-  // swap asked again, not one more fill.
+  // swap asked again, not one more fill. Nor is one that spends a coin of
+  // this swap: the two are never both mined.
   auto unsigned_tx = pset->unsigned_transaction();
   if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
   const brevisto_api::Txid swap_txid{unsigned_tx->txid()};
+  std::set<brevisto_api::OutPoint> spent;
+  for (const auto& in : unsigned_tx->inputs) spent.insert({brevisto_api::Txid{in.prevout.txid}, in.prevout.index});
   std::set<std::uint64_t> seen;
   std::uint64_t base_total = 0;
   std::uint64_t quote_total = 0;
@@ -596,11 +599,12 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
       return std::unexpected(
           condition_failed("swap.base_amount <= known_order.base_amount", swap.base_amount, known.base_amount));
     }
-    // What earlier fills signed but not yet reported took is not there to fill again.
-    const std::uint64_t unreported = held_by_signed_fills(data, swap.order_id.value, swap_txid);
-    const std::uint64_t available = known.base_amount > unreported ? known.base_amount - unreported : 0;
+    // What earlier fills signed and the chain has not settled yet is not
+    // there to fill again.
+    const std::uint64_t held = held_by_signed_fills(data, swap.order_id.value, swap_txid, spent);
+    const std::uint64_t available = known.base_amount > held ? known.base_amount - held : 0;
     if (swap.base_amount > available) {
-      return std::unexpected(condition_failed("swap.base_amount <= known_order.base_amount - signed_unreported",
+      return std::unexpected(condition_failed("swap.base_amount <= known_order.base_amount - signed_held",
                                               swap.base_amount, available));
     }
     const double expected = static_cast<double>(swap.base_amount) * price *
@@ -671,16 +675,18 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   if (!signed_pset) return std::unexpected(signed_pset.error());
   if (auto ok = check_pset_before_sending("maker swap", data, *signed_pset, allowed); !ok) return std::unexpected(ok.error());
   // From here the server holds a signature for these fills: they are
-  // stored before it goes out.
-  keep_signed_fills(data, swap_txid, n.orders);
+  // stored, with the coins signed, before it goes out.
+  std::vector<brevisto_api::OutPoint> signed_coins;
+  for (const auto& outpoint : spent)
+    if (allowed.contains(outpoint)) signed_coins.push_back(outpoint);
+  keep_signed_fills(data, swap_txid, n.orders, signed_coins);
   const std::uint64_t quote_id = n.quote_id.value;
   send_market(data, mkt::Request{mkt::MakerSignRequest{n.quote_id, pset_to_base64(*signed_pset)}},
               [quote_id](WorkerData& d, ServerResult result) {
                 // No answer gives the fill back, a refusal included: the
                 // server holds the signature whatever it answers, and so
-                // does a link that dropped before the reply. The swap's
-                // report, its failure in the history or the order's end
-                // settle it.
+                // does a link that dropped before the reply. Only the
+                // chain (its coins spent) or the order's end settle it.
                 market_on_maker_sign_response(d, quote_id, std::move(result));
               });
   return {};

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <expected>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,28 +41,39 @@ struct MarketKeys {
   bool ack_succeed = false;
 };
 
-// Maker fills signed whose swaps the server has not reported yet live in
-// the settings ("signed_fills", saved with them): the server holds their
-// signature and may still broadcast the swap, so a fill's base amount is
-// not the order's to give again until the server reports the swap, reports
-// it failed, answers the signature with a refusal, or the order leaves the
-// chain. A lost link (whose pending replies read "Server disconnected"), a
-// failed send or time alone ends no fill.
+// Maker fills the wallet signed live in the settings ("signed_fills",
+// saved with them): the server holds their signature and may broadcast the
+// swap at any time, so a fill's base amount is not the order's to give
+// again until the wallet's own chain view (the single-signature session's
+// synced transactions) shows a coin it signed spent by a final
+// transaction: by the swap itself, when the order's amount takes the
+// amount the wallet signed; by any other, when the fill is void and its
+// amount comes back. An order that leaves the chain ends its fills. What
+// the server says ends none: neither a refusal of the signature, nor a
+// failed or cancelled swap in its history, nor a report of the swap in
+// the chain of events (whatever amount it names), nor a lost link (whose
+// pending replies read "Server disconnected"), nor time.
 
-// Settles the signed fills an event of the chain reports (the swap's own
-// transaction) or ends (the order removed); true when any went. The
-// caller saves the settings.
-bool settle_signed_fills(WorkerData& data, const brevisto_api::EventWithSignature& event);
-// Gives back the fills signed for the swap `txid`, which will not complete
-// (`why` says how it ended), and saves the settings when any went.
-void release_signed_fills(WorkerData& data, const brevisto_api::Txid& txid, std::string_view why);
-// What the signed fills hold of `order_id`, leaving out those of the swap
-// `except`.
-std::uint64_t held_by_signed_fills(const WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except);
-// Keeps the fills of the swap `txid` (replacing earlier ones of that swap
-// and order) and saves the settings.
+// Takes one event into the chain, keeping the signed fills in step: the
+// report of a swap a fill signed leaves the order's amount to the fill,
+// and an order removed ends its fills. Returns the chain's answer; the
+// caller saves the chain, which saves the fills with the settings. Needs
+// the market keys.
+std::expected<void, brevisto_common::EventProofError> add_market_event(WorkerData& data,
+                                                                        brevisto_api::EventWithSignature event);
+// Settles or voids the fills whose coins the wallet's chain view shows
+// spent by a final transaction, and saves what changed.
+void check_signed_fills(WorkerData& data);
+// What the signed fills still hold of `order_id`, leaving out those of the
+// swap `except` and those spending any of `inputs` (of two swaps that
+// spend one coin, at most one is ever mined).
+std::uint64_t held_by_signed_fills(const WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except,
+                                   const std::set<brevisto_api::OutPoint>& inputs);
+// Keeps the fills of the swap `txid` that spends the wallet's `inputs`
+// (the same swap signed again keeps its record) and saves the settings.
 void keep_signed_fills(WorkerData& data, const brevisto_api::Txid& txid,
-                       const std::vector<brevisto_api::mkt::MakerSwapInfo>& fills);
+                       const std::vector<brevisto_api::mkt::MakerSwapInfo>& fills,
+                       const std::vector<brevisto_api::OutPoint>& inputs);
 
 // A wallet address handed to the server (receive or change) with what
 // signing and verification need of it.

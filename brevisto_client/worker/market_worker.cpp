@@ -45,6 +45,13 @@ bool all_zero(const std::array<std::uint8_t, 32>& bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
+void save_event_proofs(WorkerData& data, const brevisto_common::EventProofs& proofs) {
+  auto value = JsonValue::from_text(brevisto_common::write_event_proofs_text(proofs));
+  if (!value) base::panic("must not fail");
+  data.settings.event_proofs = std::move(*value);
+  save_settings(data);
+}
+
 }  // namespace market_detail
 
 namespace {
@@ -77,13 +84,6 @@ const T* loaded_reply(WorkerData& data, const ServerResult& result, std::string_
     show_message(data, fmt::format("{} loading failed: Unexpected response", what));
   }
   return reply;
-}
-
-void save_event_proofs(WorkerData& data, const brevisto_common::EventProofs& proofs) {
-  auto value = JsonValue::from_text(brevisto_common::write_event_proofs_text(proofs));
-  if (!value) base::panic("must not fail");
-  data.settings.event_proofs = std::move(*value);
-  save_settings(data);
 }
 
 // ---- registration -------------------------------------------------------------
@@ -195,13 +195,12 @@ void market_on_login_response(WorkerData& data, ServerResult result) {
     // so the chain never advances past an event it could not check.
     bool changed = false;
     for (const auto& event : reply->new_events) {
-      auto added = brevisto_common::event_proofs_add_event(market.keys->event_proofs, event);
+      auto added = add_market_event(data, event);
       if (!added && added.error().kind == brevisto_common::EventProofError::Kind::Refused) {
         log::error(kMarketTarget, "login event refused: {}", added.error().text());
         break;
       }
       changed = true;
-      settle_signed_fills(data, event);
       if (!added) log::error(kMarketTarget, "login event not applied: {}", added.error().text());
     }
     if (changed) save_event_proofs(data, market.keys->event_proofs);
@@ -296,22 +295,23 @@ void market_on_chart_sub_response(WorkerData& data, brevisto_api::AssetPair pair
   send_to_app(data.app_sender, std::move(msg));
 }
 
+// The page's request ends with the error, so the app can ask again.
+void post_history_failure(WorkerData& data, std::optional<std::uint64_t> request_id, const std::string& error) {
+  show_message(data, fmt::format("History loading failed: {}", error));
+  From failed;
+  auto* out = failed.mutable_load_history();
+  out->set_total(0);
+  out->set_error_msg(error);
+  if (request_id) out->set_request_id(*request_id);
+  send_to_app(data.app_sender, std::move(failed));
+}
+
 void market_on_load_history_response(WorkerData& data, std::optional<std::uint64_t> request_id, ServerResult result) {
-  if (const auto* error = error_of(result)) {
-    show_message(data, fmt::format("History loading failed: {}", error->message));
-    // The page's request ends too, so the app can ask again.
-    From failed;
-    auto* out = failed.mutable_load_history();
-    out->set_total(0);
-    out->set_error_msg(error->message);
-    if (request_id) out->set_request_id(*request_id);
-    send_to_app(data.app_sender, std::move(failed));
-    return;
-  }
+  if (const auto* error = error_of(result)) return post_history_failure(data, request_id, error->message);
   const auto* reply = reply_of<mkt::LoadHistoryResponse>(result);
   if (!reply) {
     log::error(kMarketTarget, "unexpected markets response, expected LoadHistory");
-    return;
+    return post_history_failure(data, request_id, ServerRequestError{ServerRequestError::UnexpectedResponse{}}.text());
   }
   std::vector<brevisto_types::AssetId> unknown;
   for (const auto& entry : reply->list) {
@@ -442,83 +442,15 @@ void on_new_event(WorkerData& data, const brevisto_api::EventWithSignature& even
       }
     }
   }
-  auto added = brevisto_common::event_proofs_add_event(market.keys->event_proofs, event);
+  auto added = add_market_event(data, event);
   if (!added) {
     log::error(kMarketTarget, "{}", added.error().text());
     if (added.error().kind == brevisto_common::EventProofError::Kind::Refused) return;
   }
-  settle_signed_fills(data, event);
   save_event_proofs(data, market.keys->event_proofs);
 }
 
 }  // namespace
-
-namespace {
-
-// The history states of a swap that will not be confirmed.
-bool swap_failed(brevisto_api::HistStatus status) {
-  using S = brevisto_api::HistStatus;
-  return status != S::Mempool && status != S::Confirmed;
-}
-
-// Removes the fills `drop` selects; true when any went. An empty list is
-// kept as none.
-template <typename Drop>
-bool drop_signed_fills(WorkerData& data, Drop drop) {
-  auto& fills = data.settings.signed_fills;
-  if (!fills) return false;
-  const auto before = fills->size();
-  std::erase_if(*fills, drop);
-  const bool changed = fills->size() != before;
-  if (fills->empty()) fills.reset();
-  return changed;
-}
-
-}  // namespace
-
-bool settle_signed_fills(WorkerData& data, const brevisto_api::EventWithSignature& event) {
-  const auto* record = std::get_if<brevisto_api::ServerEventRecord>(&event.value);
-  if (!record) return false;
-  if (const auto* swap = std::get_if<brevisto_api::NewSwapEvent>(&record->event.value)) {
-    return drop_signed_fills(data, [&](const SignedFill& f) {
-      return f.order_id == swap->order_id.value && f.txid == swap->txid;
-    });
-  }
-  if (const auto* removed = std::get_if<brevisto_api::OrderRemovedEvent>(&record->event.value)) {
-    return drop_signed_fills(data, [&](const SignedFill& f) { return f.order_id == removed->order_id.value; });
-  }
-  return false;
-}
-
-void release_signed_fills(WorkerData& data, const brevisto_api::Txid& txid, std::string_view why) {
-  const bool released = drop_signed_fills(data, [&](const SignedFill& f) {
-    if (f.txid != txid) return false;
-    log::info(kMarketTarget, "signed fill released ({}): order {}, base amount {}, swap {}", why, f.order_id,
-              f.base_amount, txid.to_hex());
-    return true;
-  });
-  if (released) save_settings(data);
-}
-
-std::uint64_t held_by_signed_fills(const WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except) {
-  std::uint64_t held = 0;
-  if (!data.settings.signed_fills) return held;
-  for (const auto& f : *data.settings.signed_fills) {
-    if (f.order_id != order_id || f.txid == except) continue;
-    held = f.base_amount > UINT64_MAX - held ? UINT64_MAX : held + f.base_amount;
-  }
-  return held;
-}
-
-void keep_signed_fills(WorkerData& data, const brevisto_api::Txid& txid,
-                       const std::vector<brevisto_api::mkt::MakerSwapInfo>& fills) {
-  drop_signed_fills(data, [&](const SignedFill& f) {
-    return f.txid == txid && std::ranges::any_of(fills, [&](const auto& s) { return s.order_id.value == f.order_id; });
-  });
-  if (!data.settings.signed_fills) data.settings.signed_fills.emplace();
-  for (const auto& s : fills) data.settings.signed_fills->push_back(SignedFill{s.order_id.value, txid, s.base_amount});
-  save_settings(data);
-}
 
 MarketState& market_state(WorkerData& data) {
   if (!data.market) data.market = std::make_shared<MarketState>();
@@ -811,10 +743,6 @@ void market_on_notification(WorkerData& data, const mkt::Notification& notificat
           send_chart_point(out->mutable_update(), n.update);
           send_to_app(data.app_sender, std::move(msg));
         } else if constexpr (std::is_same_v<N, mkt::HistoryUpdatedNotif>) {
-          // A swap that ended without reaching the chain gives its fills back.
-          if (n.order.txid && swap_failed(n.order.status)) {
-            release_signed_fills(data, *n.order.txid, brevisto_api::enum_name(n.order.status));
-          }
           const brevisto_types::AssetId ids[] = {n.order.asset_pair.base, n.order.asset_pair.quote};
           send_resolved_assets(data, ids);
           From msg;
@@ -905,6 +833,7 @@ void install_market_hooks(WorkerHooks& hooks) {
     if (loaded) loaded(data);
     market_send_new_utxos(data);
     market_send_market_list(data);
+    check_signed_fills(data);
   };
 }
 

@@ -12,6 +12,7 @@
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_common/types.h"
+#include "elements/encoding.h"
 
 namespace brevisto_client::worker {
 
@@ -24,6 +25,11 @@ using brevisto::proto::From;
 using brevisto::proto::To;
 using Fail = std::unexpected<std::string>;
 using namespace api;
+
+struct PegOutPlaced {
+  std::string order_id;
+  std::string deposit_txid;
+};
 
 std::string min_text(std::int64_t min_amount) {
   return fmt::format("Min {}", static_cast<double>(min_amount) / static_cast<double>(brevisto_common::kSatPerBitcoin));
@@ -38,7 +44,7 @@ std::expected<brevisto_api::PegResponse, std::string> start_peg(WorkerData& data
   return *peg;
 }
 
-std::expected<void, std::string> peg_in(WorkerData& data) {
+std::expected<void, std::string> peg_in(WorkerData& data, const To::PegInRequest& req) {
   if (!data.connected) return Fail("not connected");
   if (!data.settings.device_key) return Fail("device_key is None");
   WalletState* state = loaded_wallet_state(data);
@@ -61,6 +67,7 @@ std::expected<void, std::string> peg_in(WorkerData& data) {
   out->set_order_id(peg->order_id.to_hex());
   out->set_peg_addr(peg->peg_addr);
   out->set_recv_addr(address->address);
+  if (req.has_request_id()) out->set_request_id(req.request_id());
   send_to_app(data.app_sender, std::move(msg));
   return {};
 }
@@ -106,7 +113,8 @@ std::expected<WalletState::PegOutAmounts, std::string> peg_out_amount(WorkerData
   return saved;
 }
 
-std::expected<void, std::string> peg_out(WorkerData& data, const To::PegOutRequest& req) {
+// Places the order and sends its deposit; answers the deposit's txid.
+std::expected<PegOutPlaced, std::string> peg_out(WorkerData& data, const To::PegOutRequest& req) {
   if (!data.connected) return Fail("not connected");
   if (!data.server_status) return Fail("server_status is not known");
   if (req.send_amount() < data.server_status->min_peg_out_amount)
@@ -142,14 +150,29 @@ std::expected<void, std::string> peg_out(WorkerData& data, const To::PegOutReque
   state = loaded_wallet_state(data);
   if (!state) base::panic("must bet set");
   state->pending_peg = peg->order_id;
-  return {};
+  return PegOutPlaced{peg->order_id.to_hex(), elements::hex_encode_reversed(elements::ByteView(sent->data(), sent->size()))};
 }
 
-void post_swap_failed(WorkerData& data, std::string_view what, const std::string& error) {
+// A request with an id hears its failure by that id; one without, as the
+// failure of whichever peg request the app has on its way.
+void post_peg_failed(WorkerData& data, std::string_view what, std::optional<std::uint64_t> request_id,
+                     const std::string& error) {
   base::log::error(kPegRequestsTarget, "{} failed: {}", what, error);
   From msg;
-  msg.set_swap_failed(error);
+  if (request_id) {
+    auto* out = msg.mutable_peg_result();
+    out->set_request_id(*request_id);
+    out->set_error_msg(error);
+  } else {
+    msg.set_swap_failed(error);
+  }
   send_to_app(data.app_sender, std::move(msg));
+}
+
+template <class Request>
+std::optional<std::uint64_t> request_id_of(const Request& req) {
+  if (!req.has_request_id()) return std::nullopt;
+  return req.request_id();
 }
 
 }  // namespace
@@ -199,7 +222,8 @@ void on_peg_status(WorkerData& data, const brevisto_api::PegStatus& status) {
 bool handle_peg_request(WorkerData& data, const To& msg) {
   switch (msg.msg_case()) {
     case To::kPegInRequest:
-      if (auto ok = peg_in(data); !ok) post_swap_failed(data, "starting peg-in", ok.error());
+      if (auto ok = peg_in(data, msg.peg_in_request()); !ok)
+        post_peg_failed(data, "starting peg-in", request_id_of(msg.peg_in_request()), ok.error());
       return true;
     case To::kPegOutAmount: {
       From reply;
@@ -220,9 +244,21 @@ bool handle_peg_request(WorkerData& data, const To& msg) {
       send_to_app(data.app_sender, std::move(reply));
       return true;
     }
-    case To::kPegOutRequest:
-      if (auto ok = peg_out(data, msg.peg_out_request()); !ok) post_swap_failed(data, "starting peg-out", ok.error());
+    case To::kPegOutRequest: {
+      const auto& req = msg.peg_out_request();
+      auto placed = peg_out(data, req);
+      if (!placed) {
+        post_peg_failed(data, "starting peg-out", request_id_of(req), placed.error());
+      } else if (req.has_request_id()) {
+        From reply;
+        auto* out = reply.mutable_peg_result();
+        out->set_request_id(req.request_id());
+        out->mutable_peg_out_sent()->set_order_id(placed->order_id);
+        out->mutable_peg_out_sent()->set_deposit_txid(placed->deposit_txid);
+        send_to_app(data.app_sender, std::move(reply));
+      }
       return true;
+    }
     case To::kPegEdit: {
       auto order_id = brevisto_api::Hash32::from_hex(msg.peg_edit().order_id());
       if (!order_id) {

@@ -40,6 +40,15 @@ void post_asset_details(WorkerData& data, const brevisto_api::AssetDetailsRespon
   send_to_app(data.app_sender, std::move(msg));
 }
 
+// One ReplyDeadline timer, at the earliest deadline of the waiting replies.
+void schedule_reply_deadline(WorkerData& data) {
+  data.timers.cancel(TimerKind::ReplyDeadline);
+  if (data.reply_deadlines.empty()) return;
+  auto earliest = data.reply_deadlines.begin()->second;
+  for (const auto& [id, deadline] : data.reply_deadlines) earliest = std::min(earliest, deadline);
+  data.timers.schedule(earliest, TimerKind::ReplyDeadline);
+}
+
 }  // namespace
 
 std::int64_t next_request_number() { return brevisto_common::ws::next_request_number(); }
@@ -153,9 +162,42 @@ void send_request_with_reply(WorkerData& data, brevisto_api::Request request, Re
   const auto id = next_request_number();
   send_ws_command(data, brevisto_api::RequestMessage{brevisto_api::RequestId{id}, std::move(request)});
   data.callbacks.emplace(id, std::move(handler));
+  if (data.reply_timeout > Clock::Instant::duration::zero()) {
+    data.reply_deadlines[id] = data.clock->now() + data.reply_timeout;
+    schedule_reply_deadline(data);
+  }
+}
+
+bool is_reply_timeout(const ServerResult& result) {
+  const auto* error = std::get_if<brevisto_api::Error>(&result);
+  return error && error->code == brevisto_api::ErrorCode::ServerError && error->message == kReplyTimeoutText;
+}
+
+void answer_overdue_replies(WorkerData& data) {
+  const auto now = data.clock->now();
+  std::vector<std::int64_t> overdue;
+  for (const auto& [id, deadline] : data.reply_deadlines)
+    if (deadline <= now) overdue.push_back(id);
+  // Each is answered on its own: a handler may send new requests.
+  for (const auto id : overdue) {
+    data.reply_deadlines.erase(id);
+    auto it = data.callbacks.find(id);
+    if (it == data.callbacks.end()) continue;
+    auto handler = std::move(it->second);
+    data.callbacks.erase(it);
+    log::warn(kServerRequestsTarget, "no reply to request Int({}) in time", id);
+    handler(data, brevisto_api::Error{brevisto_api::ErrorCode::ServerError, std::string(kReplyTimeoutText)});
+  }
+  schedule_reply_deadline(data);
+}
+
+void clear_reply_deadlines(WorkerData& data) {
+  data.reply_deadlines.clear();
+  data.timers.cancel(TimerKind::ReplyDeadline);
 }
 
 void on_integer_response(WorkerData& data, std::int64_t id, brevisto_api::ResponseResult result) {
+  if (data.reply_deadlines.erase(id) > 0) schedule_reply_deadline(data);
   if (auto it = data.callbacks.find(id); it != data.callbacks.end()) {
     auto handler = std::move(it->second);
     data.callbacks.erase(it);
@@ -269,13 +311,16 @@ bool proxy_blocks_connections(const std::optional<brevisto_types::ProxyAddress>&
 
 bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy) {
   std::optional<brevisto_types::ProxyAddress> next;
-  // Why the setting asks for a proxy but names none that can be used.
-  std::string unusable;
+  // Why the setting asks for a proxy but names none that can be used, and
+  // that reason without the address (a host typed letter by letter gives
+  // one address after another for the same reason).
+  std::string unusable, reason;
   if (!proxy) {
     if (const char* env = std::getenv("SOCKS_SERVER")) {
       auto parsed = brevisto_types::ProxyAddress::parse(env);
       if (!parsed) {
         unusable = fmt::format("invalid SOCKS_SERVER env value: {}: {}", env, parsed.error().text());
+        reason = "SOCKS_SERVER: " + parsed.error().text();
       } else {
         next = *parsed;
       }
@@ -290,6 +335,7 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
     }
     if (!parsed) {
       unusable = fmt::format("invalid proxy address: {}:{}: {}", host, port, parsed.error().text());
+      reason = parsed.error().text();
     } else {
       next = *parsed;
     }
@@ -303,14 +349,15 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
   // so itself); a text that does not parse or resolve is news to it.
   const bool tell_app = !unusable.empty();
   if (!unusable.empty() || proxy_blocks_connections(next)) {
-    if (unusable.empty()) unusable = "no usable proxy address";
+    if (unusable.empty()) unusable = reason = "no usable proxy address";
     next = refused_proxy();
   }
   // A new reason is told even when the proxy stays the refused address:
   // the app leaves direct connections through its no-traffic address, so a
-  // name that does not resolve, sent next, changes no proxy here.
-  const bool new_problem = unusable != data.proxy_problem;
-  data.proxy_problem = unusable;
+  // name that does not resolve, sent next, changes no proxy here. Another
+  // address refused for the same reason is not told again.
+  const bool new_problem = reason != data.proxy_problem;
+  data.proxy_problem = reason;
   if (new_problem && !unusable.empty()) {
     const std::string text = fmt::format("{}: no connection is made until a usable proxy is set", unusable);
     log::warn(kServerRequestsTarget, "{}", text);

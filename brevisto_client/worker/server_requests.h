@@ -59,6 +59,16 @@ void send_request_with_reply(WorkerData& data, brevisto_api::Request request, Re
 // logged and the replies nobody asked for are handled by variant.
 void on_integer_response(WorkerData& data, std::int64_t id, brevisto_api::ResponseResult result);
 
+// A request with a reply handler that the server has not answered within
+// WorkerData::reply_timeout is answered by the worker with this error
+// message (code ServerError); a late reply then finds no handler.
+inline constexpr std::string_view kReplyTimeoutText = "Request timeout";
+bool is_reply_timeout(const ServerResult& result);
+// Answers the requests whose time is up (the ReplyDeadline timer).
+void answer_overdue_replies(WorkerData& data);
+// Every reply handler has been answered (the link dropped): no deadline stays.
+void clear_reply_deadlines(WorkerData& data);
+
 void check_ws_connection(WorkerData& data);
 void restart_ws_connection(WorkerData& data);
 

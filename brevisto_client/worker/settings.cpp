@@ -143,7 +143,8 @@ BREVISTO_API_RECORD(RegInfo, BREVISTO_FIELD(RegInfo, watch_only), BREVISTO_FIELD
                     BREVISTO_FIELD(RegInfo, amp_user_path))
 
 BREVISTO_API_RECORD(SignedFill, BREVISTO_FIELD(SignedFill, order_id), BREVISTO_FIELD(SignedFill, txid),
-                    BREVISTO_FIELD(SignedFill, base_amount))
+                    BREVISTO_FIELD(SignedFill, base_amount), defaulted(BREVISTO_FIELD(SignedFill, inputs)),
+                    defaulted(BREVISTO_FIELD(SignedFill, reported)), defaulted(BREVISTO_FIELD(SignedFill, confirmed)))
 
 BREVISTO_API_RECORD(Settings, BREVISTO_FIELD(Settings, pegs), BREVISTO_SECRET_FIELD(Settings, device_key),
                     BREVISTO_SECRET_FIELD(Settings, market_token),

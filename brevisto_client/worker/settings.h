@@ -114,13 +114,23 @@ struct ChainCounters {
   friend bool operator==(const ChainCounters&, const ChainCounters&) = default;
 };
 
-// A maker fill the wallet signed whose swap the server has not reported
-// yet: its base amount is held back from the order until the swap is
-// reported, fails or is refused, or the order is removed.
+// A maker fill the wallet signed: its base amount is held back from the
+// order until the wallet's own chain view shows its coins spent (by its
+// swap, final: the order's amount then takes it; by another transaction,
+// final: it comes back), or the order is removed. Nothing the server says
+// of the swap ends it.
 struct SignedFill {
   std::uint64_t order_id = 0;
   Txid txid;
   std::uint64_t base_amount = 0;
+  // The wallet's coins the signature spends (none in a file of an earlier
+  // build: only the swap itself on the chain ends such a fill).
+  std::vector<brevisto_api::OutPoint> inputs;
+  // The server reported the swap in the chain of events (the order's
+  // amount was left to the fill).
+  bool reported = false;
+  // The swap is final on the chain and the order's amount has taken it.
+  bool confirmed = false;
   static const brevisto_api::RecordDesc& desc();
   friend bool operator==(const SignedFill&, const SignedFill&) = default;
 };

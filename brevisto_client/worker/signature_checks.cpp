@@ -54,6 +54,26 @@ std::expected<void, std::string> check_spending_input(elements::SegwitV0Sighashe
   return Fail("unknown script kind");
 }
 
+// A PSET handed over unfinalised (to a web app) carries the signature of a
+// single-signature input as a partial one: the witness and script-sig it
+// stands for are those of the finished input, so the one check applies.
+// The signature under the coin's own key is taken when there is one, else
+// the first; the nested coin's script-sig comes from the PSET's redeem script.
+void place_partial_signature(const elements::PsetMap& input, const WalletUtxo& utxo, elements::TxIn& in) {
+  if (utxo.kind == WalletScriptKind::P2shP2wsh) return;
+  const elements::PsetRecord* chosen = nullptr;
+  for (const elements::PsetRecord* r : input.with_type(elements::pset_type::kInPartialSig)) {
+    const elements::ByteView key = elements::ByteView(r->key).subspan(1);
+    const bool own = utxo.public_key && std::equal(key.begin(), key.end(), utxo.public_key->begin(), utxo.public_key->end());
+    if (!chosen || own) chosen = r;
+    if (own) break;
+  }
+  if (!chosen) return;
+  in.witness.script_witness = {chosen->value, elements::Bytes(chosen->key.begin() + 1, chosen->key.end())};
+  if (const auto* redeem = input.get(elements::pset_key(elements::pset_type::kInRedeemScript)))
+    in.script_sig = elements::ScriptBuilder().push(*redeem).take();
+}
+
 }  // namespace
 
 std::expected<void, std::string> check_input_signature(elements::ByteView signature, std::uint32_t sighash_type,
@@ -143,6 +163,8 @@ std::expected<void, std::string> check_pset_before_sending(std::string_view path
       elements::Reader reader(*witness);
       auto stack = reader.var_stack();
       if (stack && reader.empty()) tx->inputs[i].witness.script_witness = std::move(*stack);
+    } else {
+      place_partial_signature(input, *utxo, tx->inputs[i]);
     }
     checks.push_back({i, utxo, sighash_type});
   }

@@ -65,7 +65,8 @@ std::expected<void, std::string> check_before_sending(std::string_view path, con
 
 // The same for a signed PSET of the loaded wallet: the inputs at
 // `signed_outpoints` that spend a coin of the wallet, with their final
-// script-sig and witness, each asked for `sighash_type`.
+// script-sig and witness (or, not finalised, the partial signature and
+// redeem script they stand for), each asked for `sighash_type`.
 std::expected<void, std::string> check_pset_before_sending(std::string_view path, WorkerData& data,
                                                            const elements::Pset& pset,
                                                            const std::set<brevisto_api::OutPoint>& signed_outpoints,

@@ -17,6 +17,8 @@ std::string_view timer_kind_name(TimerKind kind) {
     case TimerKind::RetryStartQuote: return "RetryStartQuote";
     case TimerKind::RestartWalletSession: return "RestartWalletSession";
     case TimerKind::ReconnectServer: return "ReconnectServer";
+    case TimerKind::FirstScanLate: return "FirstScanLate";
+    case TimerKind::ReplyDeadline: return "ReplyDeadline";
   }
   return "Unknown";
 }

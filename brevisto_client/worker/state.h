@@ -100,6 +100,17 @@ struct AccountJob {
 struct NewTxs {};
 struct NewTip {};
 struct AllSynced {};
+// One account of the single-signature session applied its first scan
+// (`account` of `accounts`, the session's numbers: 0 native, 1 nested), or
+// its first scan failed before it ended (`text` says why).
+struct AccountScanned {
+  std::size_t account = 0;
+  std::size_t accounts = 0;
+};
+struct FirstScanFailed {
+  std::size_t account = 0;
+  std::string text;
+};
 // The Electrum server's address could not be built (`trouble` says which and why).
 struct ConnectFailed {
   ElectrumTrouble trouble;
@@ -122,7 +133,8 @@ struct Resync {};
 // The AMP account's unspent outputs and balances changed.
 struct AmpBalancesChanged {};
 using WalletEvent = std::variant<NewTxs, NewTip, AllSynced, ConnectFailed, ServerUnreachable, ServerReachable,
-                                 AmpConnected, AmpDisconnected, AmpFailed, Resync, AmpBalancesChanged>;
+                                 AmpConnected, AmpDisconnected, AmpFailed, Resync, AmpBalancesChanged, AccountScanned,
+                                 FirstScanFailed>;
 
 struct WalletNotification {
   Account account = brevisto::proto::REG;
@@ -176,6 +188,8 @@ enum class TimerKind : std::uint8_t {
   RetryStartQuote = 3,
   RestartWalletSession = 4,  // a failed single-signature session start is tried again
   ReconnectServer = 5,       // the server link connects again after its back-off
+  FirstScanLate = 6,         // the wallet stops waiting for an account's first scan
+  ReplyDeadline = 7,         // a request with a reply handler was not answered in time
 };
 std::string_view timer_kind_name(TimerKind kind);
 
@@ -242,6 +256,24 @@ struct WalletData {
   std::optional<std::array<std::uint8_t, 32>> show_txid;
   bool wallet_loaded_sent = false;
   bool sync_complete_reported = false;
+  // The single-signature accounts' first scans, until every one has ended
+  // or the wallet stopped waiting for the late ones.
+  struct FirstScan {
+    std::size_t accounts = 0;  // known from the first account that ended
+    std::set<std::size_t> scanned;
+    // The first failure of each account still scanning.
+    std::map<std::size_t, std::string> failed;
+    // The last account that ended did so then: the others get a few
+    // seconds more.
+    std::optional<Clock::Instant> wait_until;
+    // A transaction of an account that ended came meanwhile: its news
+    // goes out when the wait ends.
+    bool new_txs_held = false;
+  };
+  FirstScan first_scan;
+  // The accounts the wallet stopped waiting for, with why: their coins and
+  // transactions are left out of the lists until their first scan ends.
+  std::map<std::size_t, std::string> late_accounts;
   // Why the Electrum server is not reached, as last posted; none while it is.
   std::optional<ElectrumTrouble> electrum_error;
   std::optional<std::uint32_t> amp_subaccount;
@@ -356,6 +388,12 @@ struct WorkerData {
   ServerBackoff server_backoff;
   bool connected = false;
   std::map<std::int64_t, ReplyHandler> callbacks;
+  // When each of `callbacks` is answered by the worker itself if the
+  // server has not answered it by then.
+  std::map<std::int64_t, Clock::Instant> reply_deadlines;
+  // How long a request with a reply handler waits for its reply; zero
+  // waits without a bound (tests whose scripted server answers nothing).
+  Clock::Instant::duration reply_timeout = std::chrono::seconds(40);
   // The 64-hex-character key the client build identifies itself with.
   std::string api_key;
   // The maker's regional server host (the brevisto_cn network choice).
@@ -369,7 +407,8 @@ struct WorkerData {
   // app has sent its first proxy settings: until then nothing connects, so a
   // proxy the app asks for is in place before the first connection.
   bool proxy_chosen = false;
-  // Why the last proxy settings name no usable proxy ("" when they do).
+  // Why the last proxy settings name no usable proxy, without the address
+  // ("" when they do).
   std::string proxy_problem;
   std::optional<std::string> push_token;
   // The PIN server of encryptPin and decryptPin.

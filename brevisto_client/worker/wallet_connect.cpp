@@ -1,5 +1,7 @@
 #include "brevisto_client/worker/wallet_connect.h"
 
+#include "brevisto_client/worker/signature_checks.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/jade_signing.h"
 #include "brevisto_client/worker/replies.h"
+#include "brevisto_client/worker/signature_checks.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_common/connect_link.h"
@@ -287,6 +290,23 @@ void app_link(WorkerData& data, const std::string& url) {
   run_input(data, In{In::AppLink{std::move(*link)}});
 }
 
+// The inputs whose partial signatures the signing added or changed.
+std::set<brevisto_api::OutPoint> signed_outpoints(const elements::Pset& before, const elements::Pset& after) {
+  std::set<brevisto_api::OutPoint> out;
+  auto tx = after.unsigned_transaction();
+  if (!tx) return out;
+  auto sigs_of = [](const elements::PsetMap& input) {
+    std::vector<std::pair<elements::Bytes, elements::Bytes>> sigs;
+    for (const auto* r : input.with_type(elements::pset_type::kInPartialSig)) sigs.emplace_back(r->key, r->value);
+    return sigs;
+  };
+  for (std::size_t i = 0; i < tx->inputs.size() && i < after.input_count(); ++i) {
+    const bool changed = i >= before.input_count() || sigs_of(before.input(i)) != sigs_of(after.input(i));
+    if (changed) out.insert(brevisto_api::OutPoint{brevisto_api::Txid{tx->inputs[i].prevout.txid}, tx->inputs[i].prevout.index});
+  }
+  return out;
+}
+
 void signer_response(WorkerData& data, const To::SignerResponse& response) {
   WalletConnectSlot* slot = slot_of(data);
   if (!slot) {
@@ -327,9 +347,17 @@ void signer_response(WorkerData& data, const To::SignerResponse& response) {
     show_message(data, fmt::format("PSET sign failed: {}", text(pset.error())));
     return;
   }
+  const elements::Pset shown_pset = *pset;
   auto signed_pset = sign_connect_pset(data, std::move(*pset));
   if (!signed_pset) {
     show_message(data, fmt::format("PSET sign failed: {}", signed_pset.error()));
+    return;
+  }
+  // What the wallet signed is checked once more before it goes, as every
+  // signed transaction or PSET that leaves the wallet is.
+  if (auto ok = check_pset_before_sending("web app", data, *signed_pset, signed_outpoints(shown_pset, *signed_pset));
+      !ok) {
+    show_message(data, fmt::format("PSET sign failed: {}", ok.error()));
     return;
   }
   run_input(data, In{In::SignAccepted{id, pset_to_base64(*signed_pset)}});

@@ -70,6 +70,8 @@ WalletEvent wallet_event_of(const KitEvent& event) {
     case KitEventKind::AllSynced: return AllSynced{};
     case KitEventKind::Unreachable: return ServerUnreachable{event.trouble};
     case KitEventKind::Reachable: return ServerReachable{};
+    case KitEventKind::Scanned: return AccountScanned{event.account, event.accounts};
+    case KitEventKind::ScanFailed: return FirstScanFailed{event.account, event.error};
     case KitEventKind::ConnectFailed: break;
   }
   return ConnectFailed{event.trouble};
@@ -360,6 +362,18 @@ std::optional<brevisto::proto::MissingAccount> amp_missing(WorkerData& data) {
   brevisto::proto::MissingAccount missing;
   missing.set_account(brevisto::proto::AMP_);
   missing.set_reason(std::string(kAmpDisconnected));
+  return missing;
+}
+
+// What a list of the single-signature account says of the accounts whose
+// first scan the wallet stopped waiting for; nothing when there are none.
+std::optional<brevisto::proto::MissingAccount> kit_missing(WorkerData& data) {
+  if (!data.wallet_data || data.wallet_data->late_accounts.empty()) return std::nullopt;
+  std::string reason;
+  for (const auto& [account, why] : data.wallet_data->late_accounts) reason += (reason.empty() ? "" : "; ") + why;
+  brevisto::proto::MissingAccount missing;
+  missing.set_account(brevisto::proto::REG);
+  missing.set_reason(std::move(reason));
   return missing;
 }
 
@@ -776,6 +790,7 @@ void load_utxos_request(WorkerData& data, Account account) {
     item->set_is_internal(utxo.is_internal);
     item->set_is_confidential(utxo.confidential);
   }
+  if (auto missing = kit_missing(data)) *out->mutable_missing_account() = std::move(*missing);
   send_to_app(data.app_sender, std::move(msg));
 }
 
@@ -833,7 +848,11 @@ void load_transactions_request(WorkerData& data) {
   }
   ensure_assets_known(data, assets);
   for (const auto& tx : merged) *out->add_txs() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
-  if (auto missing = amp_left_out ? amp_missing(data) : std::nullopt) *out->mutable_missing_account() = std::move(*missing);
+  // One account is named: the AMP account when it is left out, else a late
+  // single-signature one.
+  auto missing = amp_left_out ? amp_missing(data) : std::nullopt;
+  if (!missing) missing = kit_missing(data);
+  if (missing) *out->mutable_missing_account() = std::move(*missing);
   send_to_app(data.app_sender, std::move(msg));
 }
 
@@ -1055,6 +1074,8 @@ void start_pending_kit(WorkerData& data) {
   state->kit_retry.reset();
   state->kit = *started;
   data.wallet_data->reg_session = std::move(*started);
+  // A new session scans afresh: the accounts the old one left out stay out.
+  leave_out_late_accounts(data);
 }
 
 }  // namespace
@@ -1074,6 +1095,14 @@ void remove_wallet_files(WorkerData& data) {
     std::filesystem::remove_all(dir, ec);
     if (ec) log::error(kWalletGlueTarget, "removing {} failed: {}", dir.string(), ec.message());
   }
+}
+
+void leave_out_late_accounts(WorkerData& data) {
+  WalletState* state = state_of(data);
+  if (!state || !state->kit || data.wallet_data->late_accounts.empty()) return;
+  std::vector<std::size_t> late;
+  for (const auto& [account, why] : data.wallet_data->late_accounts) late.push_back(account);
+  state->kit->leave_out_until_scanned(late);
 }
 
 void restart_wallet_sessions(WorkerData& data) {

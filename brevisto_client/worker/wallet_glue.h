@@ -164,6 +164,11 @@ void recv_address_failed(WorkerData& data, brevisto::proto::Account account, std
 // `RestartWalletSession`). Nothing happens without a wallet.
 void restart_wallet_sessions(WorkerData& data);
 
+// The single-signature session leaves the accounts the wallet stopped
+// waiting for (WalletData::late_accounts) out of its lists until their
+// first scan ends; nothing without a session or late accounts.
+void leave_out_late_accounts(WorkerData& data);
+
 // Deletes what wallets made in this environment's data directory: the
 // loaded wallet's stores and AMP cache (its sessions stop writing first),
 // the stores of any other wallet under "cache" (one whose login failed) and

@@ -146,6 +146,92 @@ void post_electrum_status(WorkerData& data, std::optional<ElectrumTrouble> troub
   send_to_app(data.app_sender, std::move(msg));
 }
 
+// How long the wallet waits for an account's first scan once every other
+// account has ended its own.
+constexpr std::chrono::seconds kFirstScanGrace{5};
+
+std::string_view kit_account_name(std::size_t account) { return account == 0 ? "native segwit" : "nested segwit"; }
+
+void post_new_tx(WorkerData& data) {
+  From msg;
+  msg.mutable_new_tx();
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+// The end of the wallet's first scan as the app hears it: the wallet is
+// loaded, its sync complete, and a transaction that came meanwhile is news.
+void end_first_scan(WorkerData& data, Account account) {
+  auto& wallet = *data.wallet_data;
+  data.timers.cancel(TimerKind::FirstScanLate);
+  wallet.first_scan.wait_until.reset();
+  if (!wallet.sync_complete_reported) {
+    wallet.sync_complete_reported = true;
+    send_wallet_loaded(data);
+    From msg;
+    msg.mutable_sync_complete();
+    send_to_app(data.app_sender, std::move(msg));
+  }
+  if (data.hooks.sync_wallet) data.hooks.sync_wallet(data, account);
+  if (std::exchange(wallet.first_scan.new_txs_held, false)) post_new_tx(data);
+}
+
+// Stops waiting for the accounts whose first scan has not ended: the other
+// accounts' coins, balances and news are the wallet's view from now on, and
+// the lists name the late ones as left out.
+void release_late_accounts(WorkerData& data) {
+  auto& wallet = *data.wallet_data;
+  auto& scan = wallet.first_scan;
+  for (std::size_t account = 0; account < scan.accounts; ++account) {
+    if (scan.scanned.contains(account)) continue;
+    auto failed = scan.failed.find(account);
+    std::string reason = fmt::format("the {} account has not finished its first scan", kit_account_name(account));
+    if (failed != scan.failed.end()) reason += ": " + failed->second;
+    log::warn(kWorkerTarget, "first scan released without an account: {}", reason);
+    wallet.late_accounts[account] = std::move(reason);
+  }
+  leave_out_late_accounts(data);
+  end_first_scan(data, brevisto::proto::REG);
+}
+
+// An account is late once every other one ended and it failed, or when the
+// others' grace has passed (the FirstScanLate timer).
+void release_when_late(WorkerData& data) {
+  auto& wallet = *data.wallet_data;
+  const auto& scan = wallet.first_scan;
+  if (wallet.sync_complete_reported || scan.scanned.empty() || scan.scanned.size() >= scan.accounts) return;
+  for (std::size_t account = 0; account < scan.accounts; ++account) {
+    if (!scan.scanned.contains(account) && !scan.failed.contains(account)) return;
+  }
+  release_late_accounts(data);
+}
+
+void on_account_scanned(WorkerData& data, const AccountScanned& event) {
+  auto& wallet = *data.wallet_data;
+  auto& scan = wallet.first_scan;
+  scan.accounts = std::max(scan.accounts, event.accounts);
+  scan.scanned.insert(event.account);
+  scan.failed.erase(event.account);
+  // A late account that ends now brings its own history: the app reads the
+  // whole list again once the scan's end has synced it.
+  if (wallet.late_accounts.erase(event.account) > 0) scan.new_txs_held = true;
+  if (wallet.sync_complete_reported || scan.scanned.size() >= scan.accounts) return;
+  scan.wait_until = data.clock->now() + kFirstScanGrace;
+  data.timers.cancel(TimerKind::FirstScanLate);
+  data.timers.schedule(*scan.wait_until, TimerKind::FirstScanLate);
+  release_when_late(data);
+}
+
+void on_first_scan_late(WorkerData& data) {
+  if (!data.wallet_data) return;
+  const auto& scan = data.wallet_data->first_scan;
+  if (data.wallet_data->sync_complete_reported || !scan.wait_until) return;
+  if (data.clock->now() < *scan.wait_until) {
+    data.timers.schedule(*scan.wait_until, TimerKind::FirstScanLate);
+    return;
+  }
+  release_late_accounts(data);
+}
+
 void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
   if (!get_session(data, note.account) || !is_current_wallet(data, note.wallet)) {
     log::debug(kWorkerTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
@@ -157,17 +243,19 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
   };
   // Until every account of the single-signature wallet has finished its
   // first scan, a transaction that pays into more than one of them is known
-  // only in part: its news waits for the scan's end (AllSynced syncs).
+  // only in part: its news waits for the scan's end (AllSynced syncs and
+  // tells it), or for the wallet to stop waiting for a late account.
   const bool first_scan = note.account == brevisto::proto::REG && !data.wallet_data->sync_complete_reported;
   std::visit(
       [&](const auto& event) {
         using E = std::decay_t<decltype(event)>;
         if constexpr (std::is_same_v<E, NewTxs>) {
-          if (first_scan) return;
+          if (first_scan) {
+            data.wallet_data->first_scan.new_txs_held = true;
+            return;
+          }
           sync();
-          From msg;
-          msg.mutable_new_tx();
-          send_to_app(data.app_sender, std::move(msg));
+          post_new_tx(data);
         } else if constexpr (std::is_same_v<E, NewTip>) {
           bool has_txs = false;
           for (const auto& [account, txids] : data.wallet_data->txids) has_txs = has_txs || !txids.empty();
@@ -177,14 +265,19 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
           send_to_app(data.app_sender, std::move(msg));
         } else if constexpr (std::is_same_v<E, AllSynced>) {
           log::debug(kWorkerTarget, "sync_complete, account_id: {}", account_name(note.account));
-          if (!data.wallet_data->sync_complete_reported) {
-            data.wallet_data->sync_complete_reported = true;
-            send_wallet_loaded(data);
-            From msg;
-            msg.mutable_sync_complete();
-            send_to_app(data.app_sender, std::move(msg));
+          auto& scan = data.wallet_data->first_scan;
+          for (std::size_t account = 0; account < scan.accounts; ++account) scan.scanned.insert(account);
+          scan.failed.clear();
+          if (!data.wallet_data->late_accounts.empty()) scan.new_txs_held = true;
+          data.wallet_data->late_accounts.clear();
+          end_first_scan(data, note.account);
+        } else if constexpr (std::is_same_v<E, AccountScanned>) {
+          on_account_scanned(data, event);
+        } else if constexpr (std::is_same_v<E, FirstScanFailed>) {
+          if (!data.wallet_data->first_scan.scanned.contains(event.account)) {
+            data.wallet_data->first_scan.failed.emplace(event.account, event.text);
+            release_when_late(data);
           }
-          sync();
         } else if constexpr (std::is_same_v<E, ConnectFailed>) {
           show_message(data, event.trouble.text());
           post_electrum_status(data, event.trouble);
@@ -270,6 +363,10 @@ void run_loop(WorkerData& data, WorkerReceiver& receiver) {
           if (data.hooks.retry_wallet_session) data.hooks.retry_wallet_session(data);
         } else if (kind == TimerKind::ReconnectServer) {
           reconnect_server(data);
+        } else if (kind == TimerKind::FirstScanLate) {
+          on_first_scan_late(data);
+        } else if (kind == TimerKind::ReplyDeadline) {
+          answer_overdue_replies(data);
         } else if (data.hooks.timer_action) {
           data.hooks.timer_action(data, kind);
         }
@@ -306,6 +403,7 @@ void run_worker(WorkerStart start) {
   data.version = std::move(start.version);
   data.clock = start.clock ? std::move(start.clock) : std::make_shared<SystemClock>();
   data.amp_clock = std::move(start.amp_clock);
+  data.reply_timeout = std::chrono::duration_cast<Clock::Instant::duration>(start.reply_timeout);
   data.app_sender = start.post ? AppSender{std::move(start.post)} : app_sender_for_port(start.port ? *start.port : 0);
   data.worker_sender = start.sender;
   data.hooks = std::move(start.hooks);

@@ -39,6 +39,8 @@ struct WorkerStart {
   std::optional<std::string> registry_url;   // the environment's registry when empty
   std::optional<std::string> relay_url;      // the environment's connect relay when empty
   std::optional<brevisto_common::PinServerSettings> pin_server{};  // the built-in PIN server when empty
+  // How long a request with a reply handler waits for the server; zero: no bound.
+  std::chrono::nanoseconds reply_timeout = std::chrono::seconds(40);
 };
 
 // The worker's poster for a native port: writes "to ui: {}" (except for the

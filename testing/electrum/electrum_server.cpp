@@ -149,6 +149,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   mutable std::mutex mu;  // guards chain, faults, methods_, broadcasts_
   Chain chain;
   std::map<std::string, Fault> faults;
+  std::set<std::string> stalled_script_hashes;
   std::vector<std::string> methods_;
   std::vector<elements::Bytes> broadcasts_;
   std::size_t accepted = 0;
@@ -326,6 +327,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     std::optional<Fault> fault;
     std::string reply;
     bool changed = false;
+    bool stalled = false;
     {
       std::lock_guard lock(mu);
       if (req.is_discarded()) {
@@ -333,6 +335,11 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       } else {
         std::size_t before = broadcasts_.size();
         auto fault_of = [&](const json& r) {
+          if (r.is_object() && r.contains("method") && r["method"].is_string() &&
+              r["method"].get<std::string>().starts_with("blockchain.scripthash.") && r.contains("params") &&
+              r["params"].is_array() && !r["params"].empty() && r["params"][0].is_string() &&
+              stalled_script_hashes.contains(r["params"][0].get<std::string>()))
+            stalled = true;
           if (!fault && r.is_object() && r.contains("method") && r["method"].is_string()) {
             auto f = faults.find(r["method"].get<std::string>());
             if (f != faults.end()) fault = f->second;
@@ -352,6 +359,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         changed = broadcasts_.size() != before;
       }
     }
+    if (stalled) return;
     if (fault && fault->edit) reply = fault->edit(reply);
     if (fault && fault->raw) reply = *fault->raw;
     if (fault && fault->drop) return conn.close();
@@ -447,6 +455,11 @@ void Server::set_fault(const std::string& method, Fault fault) {
   std::lock_guard lock(impl_->mu);
   impl_->faults[method] = std::move(fault);
 }
+void Server::stall_script_hashes(std::set<std::string> script_hashes) {
+  std::lock_guard lock(impl_->mu);
+  impl_->stalled_script_hashes = std::move(script_hashes);
+}
+
 void Server::clear_faults() {
   std::lock_guard lock(impl_->mu);
   impl_->faults.clear();

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ class Server {
   // Faults by method name; a batch takes the fault of its first faulted call.
   void set_fault(const std::string& method, Fault fault);
   void clear_faults();
+  // Calls about one of these script hashes (blockchain.scripthash.*; a batch
+  // holding one) are taken in and never answered: a server that ignores one
+  // account's requests. Empty: every call is answered.
+  void stall_script_hashes(std::set<std::string> script_hashes);
 
   // Appends a block header (the new tip) and confirms the given mempool
   // transactions in it; subscribers get notified.

@@ -98,6 +98,10 @@ std::uint64_t MarketPeer::acks() const {
   std::lock_guard lock(mutex_);
   return acks_;
 }
+std::vector<std::uint64_t> MarketPeer::maker_signed_quotes() const {
+  std::lock_guard lock(mutex_);
+  return maker_signed_;
+}
 std::optional<brevisto_common::EventProofs> MarketPeer::chain() const {
   std::lock_guard lock(mutex_);
   return chain_;
@@ -190,9 +194,13 @@ std::optional<std::string> MarketPeer::maker_sign_notification(std::uint64_t quo
   args.policy_asset = policy_asset_;
   args.network_fee = config_.network_fee;
   std::uint64_t total = 0;
+  auto& spent_before = maker_coins_[order_id];
+  std::vector<std::pair<elements::Hash256, std::uint32_t>> spent_now;
   for (const auto& u : uploaded_) {
     if (!(u.asset == send_asset)) continue;
     if (tamper != MakerTamper::SpendAll && total >= send) break;
+    if (config_.disjoint_maker_swaps && spent_before.contains({u.txid.bytes, u.vout})) continue;
+    spent_now.emplace_back(u.txid.bytes, u.vout);
     elements::OutPoint outpoint{u.txid.bytes, u.vout};
     auto txout = prevouts_ ? prevouts_(outpoint) : std::nullopt;
     if (!txout) return std::nullopt;
@@ -221,6 +229,7 @@ std::optional<std::string> MarketPeer::maker_sign_notification(std::uint64_t quo
   auto built = brevisto_common::pset::construct_pset(args);
   if (!built) return std::nullopt;
   if (tamper == MakerTamper::UnofferedInput && unoffered) built->pset.add_input(*unoffered);
+  spent_before.insert(spent_now.begin(), spent_now.end());
 
   const double price = static_cast<double>(quote_amount) / static_cast<double>(base_amount);
   mkt::MakerSignNotif notif;
@@ -266,7 +275,13 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
   const std::string name(mkt::Request::kNames[request.value.index()]);
   std::lock_guard lock(mutex_);
   names_.push_back(name);
+  if (const auto* signed_swap = std::get_if<mkt::MakerSignRequest>(&request.value))
+    maker_signed_.push_back(signed_swap->quote_id.value);
   if (config_.unanswered.contains(name)) return {};
+  if (config_.wrong_kind.contains(name)) {
+    const mkt::Response other = name == "list_markets" ? mkt::Response{config_.history} : mkt::Response{mkt::ListMarketsResponse{}};
+    return {TradingServer::response_frame(id, ok(other))};
+  }
   if (auto e = config_.errors.find(name); e != config_.errors.end()) {
     return {TradingServer::response_frame(id, err("ServerError", e->second))};
   }

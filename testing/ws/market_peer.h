@@ -65,6 +65,9 @@ class MarketPeer {
     // connection that is newest then: a server that answers a request after
     // the link it came on dropped.
     std::set<std::string> held;
+    // Request names answered with a reply of another kind (an empty market
+    // list; the history page for list_markets itself).
+    std::set<std::string> wrong_kind;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
     std::optional<brevisto_api::QuoteSuccess> quote;
     // With a price (quote units per base unit), the streamed quote is for
@@ -82,6 +85,9 @@ class MarketPeer {
     std::optional<elements::OutPoint> extra_input;
     // The quote's PSET without its outputs' blinding keys.
     bool strip_blinding_keys = false;
+    // Each maker swap of an order spends coins that no earlier maker swap
+    // of that order spent, so all of them could be mined together.
+    bool disjoint_maker_swaps = false;
     // Events the next login reply carries as new (chained on the server's
     // copy too), such as values at the edges of their forms.
     std::vector<brevisto_api::EventWithSignature> login_events;
@@ -110,6 +116,8 @@ class MarketPeer {
   std::optional<std::string> token() const;
   std::vector<std::string> market_requests() const;  // the market request names, in order
   std::uint64_t acks() const;
+  // The quote ids of the maker_sign requests received (answered or not), in order.
+  std::vector<std::uint64_t> maker_signed_quotes() const;
   // The server's copy of the client's chain (after registration).
   std::optional<brevisto_common::EventProofs> chain() const;
   // The swap transaction completed after taker_sign, and the outputs its
@@ -135,9 +143,10 @@ class MarketPeer {
   };
   // The `maker_sign` notification frame of a swap that fills `order_id` (an
   // order placed with add_order) with `base_amount` and `quote_amount`: the
-  // client's uploaded coins of the asset it sends, the dealer's coin of the
-  // asset it receives paid to the order's receive address, change to the
-  // order's change address; the dealer takes what the order sends and pays
+  // client's uploaded coins of the asset it sends (with
+  // `disjoint_maker_swaps`, only those no earlier swap of the order spent),
+  // the dealer's coin of the asset it receives paid to the order's receive
+  // address, change to the order's change address; the dealer takes what the order sends and pays
   // the network fee from the policy asset. The frame is the form
   // TradingServer::push_notification takes.
   std::optional<std::string> maker_sign_notification(std::uint64_t quote_id, std::uint64_t order_id,
@@ -172,12 +181,15 @@ class MarketPeer {
   std::optional<std::string> token_;
   std::optional<brevisto_common::EventProofs> chain_;
   std::vector<std::string> names_;
+  std::vector<std::uint64_t> maker_signed_;
   std::uint64_t acks_ = 0;
   std::uint64_t next_order_id_ = 100;
   std::map<std::uint64_t, brevisto_api::mkt::OwnOrder> orders_;
   std::vector<brevisto_api::mkt::AddOrderRequest> added_;
   std::map<std::uint64_t, brevisto_api::mkt::AddOrderRequest> order_requests_;  // by order id
   std::vector<brevisto_api::Utxo> uploaded_;  // add_utxos, in order
+  // The client's coins each order's maker swaps spent so far.
+  std::map<std::uint64_t, std::set<std::pair<elements::Hash256, std::uint32_t>>> maker_coins_;
   std::vector<brevisto_api::mkt::EditOrderRequest> edited_;
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_;
   std::optional<brevisto_api::mkt::StartQuotesRequest> start_quotes_;

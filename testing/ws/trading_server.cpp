@@ -27,6 +27,8 @@ void TradingServer::answer_login_sequence(const std::string& policy_asset, const
                 policy_asset + R"(","peg_out_bitcoin_tx_vsize":200}})");
   answer_ok("Login", R"({"Login":{"session_id":")" + session_id + R"(","orders":[]}})");
   answer_ok("RegisterDevice", R"({"RegisterDevice":{"device_key":"peer-device"}})");
+  // The key it issued stays known on the next connection.
+  answer_ok("VerifyDevice", R"({"VerifyDevice":{"device_state":"Registered"}})");
   answer_ok("Ping", R"({"Ping":null})");
 }
 

@@ -34,7 +34,7 @@ class TradingServer {
   void answer_ok(const std::string& name, std::string ok_json);
   // Answers the login sequence a client runs on each connection (LoginClient,
   // Assets, ServerStatus with `policy_asset`, Login with `session_id`,
-  // RegisterDevice) and Ping.
+  // RegisterDevice, and VerifyDevice as Registered) and Ping.
   void answer_login_sequence(const std::string& policy_asset, const std::string& session_id);
   // Answers peg orders as the server opens them: each Peg request gets an
   // order id of its own (counting up from 1), a peg-in `peg_in_address` to

@@ -100,6 +100,31 @@ Update sync_over(peer::Server& server, Wallet& w) {
   return sync(syncer, w);
 }
 
+// Each own coin a transaction spends names that transaction at its height
+// (0 for the spend in the mempool); an unspent coin names none.
+TEST(WalletSync, SpentCoinsNameTheTransactionsThatSpendThem) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  Wallet w = g.open();
+  sync_over(server, w);
+  std::size_t spent = 0;
+  bool from_mempool = false;
+  for (const auto& t : w.transactions()) {
+    for (std::size_t i = 0; i < t.inputs.size(); ++i) {
+      if (!t.inputs[i]) continue;
+      const auto spenders = w.spenders(t.tx.inputs[i].prevout);
+      ASSERT_EQ(spenders.size(), 1u);
+      EXPECT_EQ(spenders[0].first, t.txid);
+      EXPECT_EQ(spenders[0].second, t.height);
+      from_mempool = from_mempool || t.height == 0;
+      ++spent;
+    }
+  }
+  EXPECT_EQ(spent, 3u);  // the two-input spend and the one in the mempool
+  EXPECT_TRUE(from_mempool);
+  for (const auto& u : w.utxos()) EXPECT_TRUE(w.spenders(u.outpoint).empty());
+}
+
 TEST(WalletSync, GeneratedChainSyncsAndARestartRewindsNothing) {
   Generated g;
   peer::Server server(g.builder.chain());

@@ -138,7 +138,7 @@ void EndpointServer::on_socket() {
     const qintptr fd = socket->socketDescriptor();
     const std::uint64_t limit = deps_.descriptor_limit();
     if (fd < 0 || limit <= kDescriptorReserve || static_cast<std::uint64_t>(fd) >= limit - kDescriptorReserve) {
-      base::log::warn(kEndpointServerTarget, "local api connection refused: file descriptors are running out");
+      bounded_warn("local api connection refused: file descriptors are running out");
       drop();
       continue;
     }
@@ -150,8 +150,7 @@ void EndpointServer::on_socket() {
     // to the new one, so sockets held open without a handshake never keep
     // out a program that makes its handshake at once.
     if (handshakes_.size() >= kMaxHandshakes) {
-      base::log::warn(kEndpointServerTarget,
-                      "too many local api connections waiting for their handshake; closing the oldest");
+      bounded_warn("too many local api connections waiting for their handshake; closing the oldest");
       Handshake oldest = std::move(handshakes_.front());
       handshakes_.erase(handshakes_.begin());
       if (oldest.deadline) deps_.clock->cancel(*oldest.deadline);
@@ -239,7 +238,7 @@ void EndpointServer::on_connection() {
       continue;
     }
     if (connections_.size() >= kMaxConnections) {
-      base::log::warn(kEndpointServerTarget, "too many local api connections; refusing one");
+      bounded_warn("too many local api connections; refusing one");
       socket->close(QWebSocketProtocol::CloseCodeGoingAway);
       socket->deleteLater();
       continue;
@@ -261,7 +260,7 @@ void EndpointServer::on_connection() {
           return;
         }
         if (c->frames.size() >= kMaxQueuedFrames) {
-          base::log::warn(kEndpointServerTarget, "local api connection sends faster than it is answered; closing it");
+          bounded_warn("local api connection sends faster than it is answered; closing it");
           close(c, [] {});
           return;
         }
@@ -283,12 +282,38 @@ void EndpointServer::on_connection() {
       emit keptAlive();
     });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-      if (auto c = find(socket)) cancel_keep_alive(*c);
+      auto c = find(socket);
+      if (c) cancel_keep_alive(*c);
       std::erase_if(connections_, [&](const auto& c) { return c->socket == socket; });
+      if (c) connection_gone(c);
       socket->deleteLater();
     });
     arm_ping(c);
   }
+}
+
+void EndpointServer::bounded_warn(const char* kind) {
+  auto& count = warnings_[kind];
+  const auto now = deps_.clock->now();
+  if (count.written && now - *count.written < kWarningInterval) {
+    ++count.left_out;
+    return;
+  }
+  if (count.left_out > 0) {
+    base::log::warn(kEndpointServerTarget, "{} ({} more like it left out)", kind, count.left_out);
+  } else {
+    base::log::warn(kEndpointServerTarget, "{}", kind);
+  }
+  count.written = now;
+  count.left_out = 0;
+}
+
+void EndpointServer::connection_gone(const std::shared_ptr<Connection>& c) {
+  if (asked_.lock() != c || !question_.active()) return;
+  asked_.reset();
+  base::log::info(kEndpointServerTarget, "the local endpoint client being asked about is gone; question withdrawn");
+  if (question_.end(state::WaitEnd::view_gone) && deps_.withdraw_question) deps_.withdraw_question();
+  ask_next();
 }
 
 std::function<void()> EndpointServer::on_ui(std::function<void()> work) {
@@ -327,6 +352,7 @@ void EndpointServer::drop_silent(const std::shared_ptr<Connection>& c) {
   c->keep_alive.reset();
   base::log::debug(kEndpointServerTarget, "closing a local api connection that did not answer its ping");
   std::erase(connections_, c);
+  connection_gone(c);
   if (!c->socket) return;
   QPointer<QWebSocket> socket = c->socket;
   socket->close(QWebSocketProtocol::CloseCodeGoingAway);
@@ -388,7 +414,7 @@ void EndpointServer::handle_session(const std::shared_ptr<Connection>& c, const 
   }
   // Only a paired client is served.
   if (!c->client_key) {
-    base::log::warn(kEndpointServerTarget, "request of a client that is not paired refused");
+    bounded_warn("request of a client that is not paired refused");
     return close(c, std::move(done));
   }
   auto cipher = base64_decode(*data);
@@ -423,11 +449,11 @@ void EndpointServer::handle_init(const std::shared_ptr<Connection>& c, const std
   };
   if (paired_.contains(fingerprint)) return accept(std::move(done));
   if (declined_lately(fingerprint)) {
-    base::log::info(kEndpointServerTarget, "a declined local endpoint client asked again too soon");
+    bounded_warn("a declined local endpoint client asked again too soon");
     return close(c, std::move(done));
   }
   if (pairings_.size() >= kMaxWaitingPairings) {
-    base::log::warn(kEndpointServerTarget, "too many local endpoint clients waiting for pairing; closing one");
+    bounded_warn("too many local endpoint clients waiting for pairing; closing one");
     return close(c, std::move(done));
   }
   pairings_.push_back({c, fingerprint, QString::fromStdString(text_of(msg, "clientId").value_or("")), std::move(accept),
@@ -456,19 +482,20 @@ void EndpointServer::ask_next() {
       continue;
     }
     const state::RequestId question = question_.begin();
+    asked_ = c;
     auto asked = deps_.approve ? deps_.approve(QString::fromStdString(p.fingerprint), p.client_id)
                                : state::Async<bool>::ready(false);
     asked.then([this, p = std::move(p), question, alive = std::weak_ptr<int>(alive_)](const bool& yes) mutable {
       if (alive.expired()) return;
-      // Stopped meanwhile: the question was withdrawn with the queue.
+      // Stopped, or its connection gone, meanwhile: the question was withdrawn.
       if (!question_.answer(question)) return;
-      if (yes) {
-        paired_.insert(p.fingerprint);
-      } else {
-        declined_[p.fingerprint] = deps_.clock->now();
-      }
+      asked_.reset();
       auto c = p.connection.lock();
-      if (c && find(c->socket) == c) {
+      const bool open = c && find(c->socket) == c;
+      // Only an open connection is paired or declined by the answer.
+      if (open && yes) paired_.insert(p.fingerprint);
+      if (open && !yes) declined_[p.fingerprint] = deps_.clock->now();
+      if (open) {
         if (yes) {
           p.accept(std::move(p.done));
         } else {
@@ -621,6 +648,7 @@ void EndpointServer::flush(const std::shared_ptr<Connection>& c) {
 void EndpointServer::close(std::shared_ptr<Connection> c, Done done) {
   std::erase(connections_, c);
   if (c->socket) c->socket->close(QWebSocketProtocol::CloseCodeNormal);
+  connection_gone(c);
   done();
 }
 

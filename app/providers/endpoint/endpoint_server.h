@@ -97,6 +97,10 @@ class EndpointServer : public QObject {
   static constexpr std::size_t kMaxWaitingPairings = 8;
   // A key the user declined is not asked about again before this.
   static constexpr std::chrono::seconds kDeclinedWait{60};
+  // A warning about sockets the endpoint closes is written once in this
+  // while, with how many of its kind were left out since: a local program
+  // that keeps opening sockets must not grow the log without limit.
+  static constexpr std::chrono::seconds kWarningInterval{60};
 
   explicit EndpointServer(EndpointDeps deps, QObject* parent = nullptr);
   ~EndpointServer() override;
@@ -168,6 +172,12 @@ class EndpointServer : public QObject {
   void cancel_keep_alive(Connection& c);
   // Runs `work` on the UI thread unless this server has gone meanwhile.
   std::function<void()> on_ui(std::function<void()> work);
+  // A warning about a socket closed or refused, bounded per kind (see
+  // kWarningInterval).
+  void bounded_warn(const char* kind);
+  // The pairing question on screen ends when its connection goes: an
+  // answer after that pairs nothing.
+  void connection_gone(const std::shared_ptr<Connection>& c);
 
   EndpointDeps deps_;
   // The listener takes the sockets; the WebSocket server only upgrades them.
@@ -192,8 +202,15 @@ class EndpointServer : public QObject {
     Done done;
   };
   std::deque<Pairing> pairings_;
-  // The pairing question on screen: its answer counts only while it runs.
+  // The pairing question on screen: its answer counts only while it runs
+  // and its connection is open.
   state::PendingRequest question_;
+  std::weak_ptr<Connection> asked_;
+  struct WarningCount {
+    std::optional<std::chrono::steady_clock::time_point> written;
+    std::uint64_t left_out = 0;
+  };
+  std::map<std::string, WarningCount, std::less<>> warnings_;
 };
 
 // {"reply":{"id":..,"type":..,"data":{..}}}

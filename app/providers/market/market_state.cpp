@@ -1970,6 +1970,8 @@ void MarketState::loadFirstHistory() {
   if (history_request_.active() && panel_.history_first_pending && panel_.history.empty()) return;
   discard_history();
   request_history(0, kHistoryPage, true);
+  // The view says the first page is loading.
+  touch();
 }
 
 void MarketState::request_history(std::uint32_t skip, std::uint32_t count, bool first) {

@@ -159,6 +159,8 @@ class MarketState : public QObject, public bw::MarketServices {
   Q_PROPERTY(QObject* ownOrders READ own_orders_object CONSTANT)
   Q_PROPERTY(QObject* history READ history_object CONSTANT)
   Q_PROPERTY(bool historyHasMore READ historyHasMore NOTIFY changed)
+  // The history's first page is asked for and not answered yet.
+  Q_PROPERTY(bool historyFirstLoading READ historyFirstLoading NOTIFY changed)
   Q_PROPERTY(bool connected READ connected NOTIFY changed)
   // The dialogs' contents.
   Q_PROPERTY(QVariantMap preview READ preview NOTIFY changed)
@@ -371,6 +373,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QString indexPriceLabel() const;
   QString indexPriceText() const;
   bool historyHasMore() const;
+  bool historyFirstLoading() const { return history_request_.active() && panel_.history_first_pending; }
   bool connected() const { return connected_; }
   QVariantMap preview() const;
   QVariantMap submitResult() const;

@@ -29,6 +29,17 @@ class MarketServicesHub : public wallet::MarketServices {
   bool knownPeg(const std::string& txid) const override {
     return std::any_of(targets_.begin(), targets_.end(), [&](auto* t) { return t->knownPeg(txid); });
   }
+  // Every target hears the event; it answers when one of them waited for it.
+  bool pegInWaitTx(const pb::From_PeginWaitTx& m) override {
+    bool answered = false;
+    for (auto* t : targets_) answered = t->pegInWaitTx(m) || answered;
+    return answered;
+  }
+  bool pegResult(const pb::From_PegResult& m) override {
+    bool answered = false;
+    for (auto* t : targets_) answered = t->pegResult(m) || answered;
+    return answered;
+  }
 
  private:
   std::vector<wallet::MarketServices*> targets_;

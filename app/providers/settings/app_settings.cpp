@@ -502,7 +502,19 @@ bool AppSettings::applyPersonalServer(const QString& host, const QString& port, 
   // setting of the personal server in effect waits for the next start.
   network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::personal,
                                          personal_server_env(config_.record().env), host.toStdString(), n, tls});
+  applyChoiceBeforeAnyWallet();
   return true;
+}
+
+void AppSettings::applyChoiceBeforeAnyWallet() {
+  // The first launch's pages, no wallet stored, and none logged in this run.
+  if (!status_ || (status_->value() != Status::noWallet && status_->value() != Status::networkAccessOnboarding)) return;
+  const auto& r = config_.record();
+  if (!wallet_ || wallet_->login_state().value().requested) return;
+  if (!r.jadeId.empty() || !r.mnemonicEncrypted.empty() || r.usePinProtection) return;
+  if (network_.model().kind != NetworkSettingsModel::Kind::apply || network_.needRestart()) return;
+  network_.applySettings();
+  if (wallet_) wallet_->sendNetworkSettings();
 }
 
 void AppSettings::openCustomHost() {

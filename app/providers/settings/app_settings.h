@@ -152,6 +152,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Async<Done> deleteConfig() override;
   void onPinData(const wallet::PinDataState& reply) override { pin_setup_->on_pin_data(reply); }
   Async<Done> onPinDecrypted(const wallet::PinDecryptedData& data) override { return pin_unlock_->on_decrypted(data); }
+  bool pinDecryptAwaited(std::uint64_t request_id) const override {
+    return request_id != 0 && pin_unlock_->waiting() && pin_unlock_->request_id() == request_id;
+  }
   Async<bool> pinBlockadeUnlocked(const wallet::PinDialogArgs& args) override;
   // Biometric protection is offered only where the platform has it (never
   // for a Jade wallet).
@@ -284,6 +287,11 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // SAVE of a choice that needs no restart: it takes effect and the library
   // works through the new server.
   Q_INVOKABLE void applyNetwork();
+  // At the first launch, before any wallet exists, a personal server's
+  // pending choice is put in effect at once (nothing runs that would wait
+  // for a restart), so the first wallet syncs through it. A choice that
+  // needs another environment still waits for the restart.
+  void applyChoiceBeforeAnyWallet();
   // The restart notice closes: OK (`keepChoice`) stores the edited server
   // choice again for the next start; the first-launch page stays, any other
   // page gives way to the main page.

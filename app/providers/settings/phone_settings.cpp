@@ -329,6 +329,7 @@ bool PhoneSettings::applyPersonal(const QString& host, const QString& port, bool
                          *port_value(port),
                          tls};
   deps_.settings.network().setModel(m);
+  deps_.settings.applyChoiceBeforeAnyWallet();
   return true;
 }
 

@@ -276,7 +276,12 @@ void PinSetup::on_pin_data(const PinDataState& reply) {
 
 PinUnlock::PinUnlock(PinDeps deps, QObject* parent)
     : QObject(parent), deps_(std::move(deps)), request_(deps_.clock) {
-  request_.set_ended([this](state::RequestId, state::WaitEnd how) { request_ended(how); });
+  request_.set_ended([this](state::RequestId id, state::WaitEnd how) {
+    // A reply given up on may still come: like one of a closed form, it
+    // unlocks nothing, but a wrong PIN in it counts.
+    if (how == state::WaitEnd::deadline) left_requests_.insert(id);
+    request_ended(how);
+  });
 }
 
 PinUnlock::~PinUnlock() { request_.set_ended({}); }

@@ -240,23 +240,57 @@ void PegState::set_fee_rate(double v) {
 
 // --- the library ---
 
-// The answer to a peg-in request. The request carries no id: only one peg
-// request is on its way at a time. An address that comes after its wait
-// ended (its deadline, a restart, the tab closed) is still the deposit
-// address of an order the server made, and shows (the phone-style
-// interface opens its page), but it answers no wait.
-void PegState::setPegAddressServer(const std::string& addr) {
-  if (request_.active() && requestType_ == SwapType::pegIn) request_.answer(request_.id());
-  pegAddress_ = addr;
+bool PegState::pegInWaitTx(const pb::From_PeginWaitTx& m) {
+  const bool answers = m.has_request_id() && requestType_ == SwapType::pegIn && request_.active() &&
+                       request_.answer(m.request_id());
+  if (!answers) {
+    if (request_.active() || swap_type() != SwapType::pegIn) {
+      base::log::warn(kPegStateTarget, "deposit address of order {} answers no waiting request; not shown", m.order_id());
+      return false;
+    }
+    // The server made this order for a wait that ended (its deadline, the
+    // tab closed): the address shows, the rest of the form stays.
+    pegAddress_ = m.peg_addr();
+    emit changed();
+    return false;
+  }
+  pegAddress_ = m.peg_addr();
+  recvAddress_ = m.recv_addr();
   emit changed();
+  return true;
 }
 
-void PegState::setRecvAddressExternal(const std::string& addr) {
-  recvAddress_ = addr;
-  emit changed();
+bool PegState::pegResult(const pb::From_PegResult& m) {
+  using R = pb::From_PegResult;
+  if (!request_.active() || request_.id() != m.request_id() || m.result_case() == R::RESULT_NOT_SET) {
+    base::log::warn(kPegStateTarget, "peg result for request {} answers no waiting request", m.request_id());
+    return false;
+  }
+  if (m.has_error_msg()) {
+    request_.answer(m.request_id(), state::WaitEnd::error);
+    // Shown in the app's words where it has them, as in the error popup; the
+    // form keeps what was typed, to be edited and sent again.
+    const auto mapped = map_error_message(m.error_msg());
+    networkError_ = mapped.quoteExpired ? m.error_msg() : mapped.text.toStdString();
+    emit changed();
+    return true;
+  }
+  // The server reports the peg once it sees the deposit, which may be later
+  // or never: the wait ends with the deposit sent, and the form starts afresh.
+  request_.answer(m.request_id());
+  base::log::info(kPegStateTarget, "peg-out {} placed, deposit {}", m.peg_out_sent().order_id(),
+                  m.peg_out_sent().deposit_txid());
+  networkError_.clear();
+  clearAmounts();
+  return true;
 }
 
 void PegState::end_request(state::WaitEnd how) {
+  if (request_.active() && requestType_ == SwapType::pegOut && how != state::WaitEnd::restart) {
+    // Still being placed or sent: a second peg-out would queue behind it.
+    emit changed();
+    return;
+  }
   if (!request_.end(how)) emit changed();
 }
 
@@ -279,20 +313,10 @@ void PegState::clearAmounts() {
 
 void PegState::pegStop() { swapReset(); }
 
-void PegState::depositSent() {
-  // The server reports the peg once it sees the deposit, which may be later
-  // or never: the wait ends with the deposit sent.
-  if (!request_.active() || requestType_ != SwapType::pegOut) return;
-  swapReset(state::WaitEnd::reply);
-  clearAmounts();
-}
-
 void PegState::setNetworkError(const std::string& text) {
   // Shown in the app's words where it has them, as in the error popup.
   const auto mapped = map_error_message(text);
   networkError_ = mapped.quoteExpired ? text : mapped.text.toStdString();
-  // The desktop peg-in box lets "Generate address" be pressed again.
-  if (!text.empty() && swap_type() == SwapType::pegIn) resetSwapState(state::WaitEnd::error);
   emit changed();
 }
 
@@ -455,7 +479,7 @@ std::optional<pb::TransItem> PegState::peg_details_item(const std::string& txid)
 void PegState::switchToPegs() {
   pegMode_ = true;
   networkError_.clear();
-  request_.end(state::WaitEnd::view_gone);
+  end_request(state::WaitEnd::view_gone);
   sendAsset_ = kBitcoin;
   recvAddress_.clear();
   clearAmounts();
@@ -484,9 +508,11 @@ void PegState::connectionChanged(bool ready) {
   // The library forgets the page with its connection: declare it anew.
   ready_ = ready;
   lastPage_ = pb::OTHER;
-  // A peg request needs the server: without it, its answer never comes.
+  // A peg-in's address needs the server: without it, it never comes. A
+  // peg-out's order may already be placed and its deposit still be sent:
+  // its wait goes on until the library says how it ended.
   if (!ready) {
-    request_.end(state::WaitEnd::connection_lost);
+    end_request(state::WaitEnd::connection_lost);
     preview_.end(state::WaitEnd::connection_lost);
   }
   if (ready && tabShown_) setActivePage(swap_type() == SwapType::pegOut ? pb::PEG_OUT : pb::PEG_IN);
@@ -507,7 +533,7 @@ void PegState::tabOpened() {
 void PegState::tabClosed() {
   if (tabViewers_ == 0 || --tabViewers_ > 0) return;
   tabShown_ = false;
-  request_.end(state::WaitEnd::view_gone);
+  end_request(state::WaitEnd::view_gone);
   preview_.end(state::WaitEnd::view_gone);
   setActivePage(pb::OTHER);
 }
@@ -556,8 +582,8 @@ void PegState::toggleAssets() {
 }
 
 void PegState::setSendAmount(const QString& text) {
-  if (request_.active() && text.toStdString() == sendText_) return;
-  request_.end(state::WaitEnd::replaced);
+  if (request_.active() && (requestType_ == SwapType::pegOut || text.toStdString() == sendText_)) return;
+  end_request(state::WaitEnd::replaced);
   recvText_ = "0";
   sendText_ = text.toStdString();
   typed_ = TypedSide::send;
@@ -566,8 +592,8 @@ void PegState::setSendAmount(const QString& text) {
 }
 
 void PegState::setRecvAmount(const QString& text) {
-  if (request_.active() && text.toStdString() == recvText_) return;
-  request_.end(state::WaitEnd::replaced);
+  if (request_.active() && (requestType_ == SwapType::pegOut || text.toStdString() == recvText_)) return;
+  end_request(state::WaitEnd::replaced);
   sendText_ = "0";
   recvText_ = text.toStdString();
   typed_ = TypedSide::recv;
@@ -638,13 +664,7 @@ void PegState::accept() {
     } else {
       return;
     }
-    begin_request(false);
-    if (auto sent = wallet::send_through(deps_.wallet, to); !sent) {
-      // Never handed to the library: the wait ends at once with the error.
-      base::log::warn(kPegStateTarget, "request not sent: {}", sent.error());
-      setNetworkError(sent.error());
-      end_request(state::WaitEnd::error);
-    }
+    place(std::move(to), false);
   });
 }
 
@@ -659,13 +679,21 @@ void PegState::generateAddress() {
   networkError_.clear();
   pb::To to;
   to.mutable_peg_in_request();
-  send(to);
-  begin_request(true);
+  place(std::move(to), true);
 }
 
-void PegState::begin_request(bool deadline) {
+void PegState::place(pb::To to, bool deadline) {
   requestType_ = swap_type();
-  request_.begin(deadline ? std::optional<brevisto_common::ws::Duration>(deps_.address_timeout) : std::nullopt);
+  const state::RequestId id =
+      request_.begin(deadline ? std::optional<brevisto_common::ws::Duration>(deps_.address_timeout) : std::nullopt);
+  if (to.has_peg_in_request()) to.mutable_peg_in_request()->set_request_id(id);
+  if (to.has_peg_out_request()) to.mutable_peg_out_request()->set_request_id(id);
+  if (auto sent = wallet::send_through(deps_.wallet, to); !sent) {
+    // Never handed to the library: the wait ends at once with the error.
+    base::log::warn(kPegStateTarget, "request not sent: {}", sent.error());
+    setNetworkError(sent.error());
+    request_.end(state::WaitEnd::error);
+  }
   emit changed();
 }
 

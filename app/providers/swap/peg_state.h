@@ -156,9 +156,18 @@ class PegState : public QObject {
   ~PegState() override;
 
   // --- the library (through the dispatcher) ---
-  void setPegAddressServer(const std::string& addr);
-  void setRecvAddressExternal(const std::string& addr);
-  // The peg request ends (`how`: why) and the form is free again.
+  // A peg-in's deposit address, answering the request its id names: true
+  // when that is the peg-in waiting now. An address no request waits for is
+  // still an order the server made and shows on the peg-in side, unless
+  // another request waits; it answers nothing.
+  bool pegInWaitTx(const pb::From_PeginWaitTx& m);
+  // How the peg request its id names ended: its error, or the peg-out's
+  // order placed and its deposit sent (the form starts afresh). True when
+  // it is the request waiting now; any other changes nothing.
+  bool pegResult(const pb::From_PegResult& m);
+  // The peg request ends (`how`: why) and the form is free again. A peg-out
+  // the library may still place or send ends only with its own answer or
+  // a restart: until then its form stays locked.
   void resetSwapState(state::WaitEnd how = state::WaitEnd::view_gone);
   void swapReset(state::WaitEnd how = state::WaitEnd::view_gone);
   // The client starts afresh: a peg request on its way ends.
@@ -168,10 +177,8 @@ class PegState : public QObject {
   }
   void clearAmounts();
   void pegStop();
-  // The wallet sent a transaction: a placed peg-out's deposit is on its way,
-  // so its request is answered and the form starts afresh.
-  void depositSent();
   void onPegOutAmountReceived(const pb::From_PegOutAmount& m);
+  // An error that names no request (`swapFailed`): shown, ends no wait.
   void setNetworkError(const std::string& text);
   void subscribedValue(const pb::From_SubscribedValue& m);
   void setPegInMinimumAmount(std::int64_t v) { pegInMin_ = v, emit changed(); }
@@ -311,8 +318,9 @@ class PegState : public QObject {
   std::int64_t balance(const std::string& id) const;
   int precision(const std::string& id) const;
   std::string streamed_amount_text(std::int64_t amount) const;
-  // Starts the peg request's wait; a peg-in from "Generate address" has a deadline.
-  void begin_request(bool deadline);
+  // Starts the peg request's wait, puts its id into `to` and sends it; a
+  // peg-in from "Generate address" has a deadline.
+  void place(pb::To to, bool deadline);
   void end_request(state::WaitEnd how);
 
   // A peg-out preview request still waiting for its answer.
@@ -341,7 +349,8 @@ class PegState : public QObject {
     std::int64_t send = 0, recv = 0;
   };
   std::optional<Answered> answered_;
-  // The peg request on its way (peg-in or peg-out): one at a time.
+  // The peg request on its way (peg-in or peg-out): one at a time, known by
+  // the id the library echoes.
   state::PendingRequest request_;
   SwapType requestType_ = SwapType::atomic;
   bool authorizing_ = false;

@@ -87,9 +87,6 @@ void SwapServices::attach(Attach a) {
   connect(&wallet->server_connection(), &state::Notifier::changed, peg_.get(), ready);
   connect(wallet, &bw::BrevistoWallet::clientStarting, peg_.get(), [this] { peg_->clientStarting(); });
   ready();
-  wallet->replies().subscribe([this, alive = std::weak_ptr<bool>(alive_)](const pb::From& f) {
-    if (!alive.expired() && f.has_send_result() && f.send_result().has_tx_item()) peg_->depositSent();
-  });
 
   if (a.main_frame) {
     auto& hooks = a.main_frame->hooks();
@@ -121,25 +118,13 @@ void SwapServices::pegSubscribedValue(const pb::From_SubscribedValue& m) {
   peg_->subscribedValue(m);
   next_.pegSubscribedValue(m);
 }
-void SwapServices::setSwapPegAddressServer(const std::string& a) {
-  peg_->setPegAddressServer(a);
-  next_.setSwapPegAddressServer(a);
+bool SwapServices::pegInWaitTx(const pb::From_PeginWaitTx& m) {
+  const bool answered = peg_->pegInWaitTx(m);
+  return next_.pegInWaitTx(m) || answered;
 }
-void SwapServices::setSwapRecvAddressExternal(const std::string& a) {
-  peg_->setRecvAddressExternal(a);
-  next_.setSwapRecvAddressExternal(a);
-}
-void SwapServices::resetSwapState(const bw::Done& d) {
-  peg_->resetSwapState(state::WaitEnd::reply);
-  next_.resetSwapState(d);
-}
-void SwapServices::swapReset(const bw::Done& d) {
-  peg_->swapReset(state::WaitEnd::reply);
-  next_.swapReset(d);
-}
-void SwapServices::clearAmounts(const bw::Done& d) {
-  peg_->clearAmounts();
-  next_.clearAmounts(d);
+bool SwapServices::pegResult(const pb::From_PegResult& m) {
+  const bool answered = peg_->pegResult(m);
+  return next_.pegResult(m) || answered;
 }
 void SwapServices::pegStop(const bw::Done& d) {
   peg_->pegStop();

@@ -64,14 +64,11 @@ class SwapServices : public QObject, public bw::MarketServices {
   void resetAllPegs(const bw::Done& d) override;
   void resetPegOrderFees(const bw::Done& d) override;
   void pegSubscribedValue(const pb::From_SubscribedValue& m) override;
-  void setSwapPegAddressServer(const std::string& a) override;
-  void setSwapRecvAddressExternal(const std::string& a) override;
-  void resetSwapState(const bw::Done& d) override;
-  void swapReset(const bw::Done& d) override;
-  void clearAmounts(const bw::Done& d) override;
   void pegStop(const bw::Done& d) override;
   void onPegOutAmountReceived(const pb::From_PegOutAmount& m) override;
   void setSwapNetworkError(const std::string& t) override;
+  bool pegInWaitTx(const pb::From_PeginWaitTx& m) override;
+  bool pegResult(const pb::From_PegResult& m) override;
   void pegOutEditFeeRateResult(const bw::PegOutEditFeeRateResult& r) override;
   void setPegInMinimumAmount(const std::int64_t& v) override;
   void setPegOutMinimumAmount(const std::int64_t& v) override;
@@ -119,7 +116,6 @@ class SwapServices : public QObject, public bw::MarketServices {
   bw::MarketServices& next_;
   std::unique_ptr<InstantSwap> instant_;
   std::unique_ptr<PegState> peg_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The instant swap and peg tabs and their dialogs.

@@ -96,9 +96,16 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       if (r.has_error()) {
         d.error = r.error();
       } else {
-        mnemonic_.set(r.mnemonic());
         d.success = true;
-        d.mnemonic = r.mnemonic();
+        // The phrase is taken only from the reply the open unlock form waits
+        // for; a reply to any other request (a form that is gone, a wallet
+        // deleted since) puts it nowhere.
+        if (s.pinDecryptAwaited(d.request_id)) {
+          mnemonic_.set(r.mnemonic());
+          d.mnemonic = r.mnemonic();
+        } else {
+          log::warn(kDispatchTarget, "decrypted phrase of request {} that no unlock waits for; dropped", d.request_id);
+        }
       }
       s.onPinDecrypted(d);
       break;
@@ -127,15 +134,13 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       break;
     case F::kLogin: handleLogin(from.login()); break;
     case F::kPeginWaitTx:
-      m.setSwapPegAddressServer(from.pegin_wait_tx().peg_addr());
-      m.setSwapRecvAddressExternal(from.pegin_wait_tx().recv_addr());
-      m.resetSwapState(Done{});
-      if (!desktop()) setPage(Status::swapWaitPegTx);
+      // Only the answer to the peg-in waiting now opens its page.
+      if (m.pegInWaitTx(from.pegin_wait_tx()) && !desktop()) setPage(Status::swapWaitPegTx);
       break;
     case F::kSwapSucceed:
+      // The report of a peg the server saw: its transaction opens. The
+      // request that placed it has ended already; no form changes.
       showSwapTxDetails(from.swap_succeed());
-      m.swapReset(Done{});
-      m.clearAmounts(Done{});
       break;
     case F::kSwapFailed:
       log::warn(kDispatchTarget, "Swap failed: {}", from.swap_failed());
@@ -143,6 +148,19 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       notifyListeners();
       ui.showErrorDialog(from.swap_failed(), std::nullopt);
       break;
+    case F::kPegResult: {
+      const auto& r = from.peg_result();
+      const bool answered = m.pegResult(r);
+      if (r.has_error_msg()) {
+        log::warn(kDispatchTarget, "Swap failed: {}", r.error_msg());
+        // The failure of a request no longer waited for shows nowhere.
+        if (answered) {
+          notifyListeners();
+          ui.showErrorDialog(r.error_msg(), std::nullopt);
+        }
+      }
+      break;
+    }
     case F::kPegOutAmount: m.onPegOutAmountReceived(from.peg_out_amount()); break;
     case F::kPegEdit: {
       const auto& r = from.peg_edit();

@@ -212,11 +212,6 @@ std::string arg_text(const T& v) {
   X(resetAllPegs, Done)                                                   \
   X(resetPegOrderFees, Done)                                              \
   X(pegSubscribedValue, pb::From_SubscribedValue)                         \
-  X(setSwapPegAddressServer, std::string)                                 \
-  X(setSwapRecvAddressExternal, std::string)                              \
-  X(resetSwapState, Done)                                                 \
-  X(swapReset, Done)                                                      \
-  X(clearAmounts, Done)                                                   \
   X(pegStop, Done)                                                        \
   X(onPegOutAmountReceived, pb::From_PegOutAmount)                        \
   X(setSwapNetworkError, std::string)                                     \
@@ -313,6 +308,11 @@ class MarketServices {
   BREVISTO_MARKET_OPS(BREVISTO_DECLARE_OP)
   // Whether the map of pegs by Liquid transaction id holds the id.
   virtual bool knownPeg(const std::string& txid) const { return false; }
+  // A peg-in's deposit address; true when it answers the peg request
+  // waiting now (its id names it).
+  virtual bool pegInWaitTx(const pb::From_PeginWaitTx&) { return false; }
+  // How a peg request ended; true when it is the one waiting now.
+  virtual bool pegResult(const pb::From_PegResult&) { return false; }
 };
 
 class SettingsServices {
@@ -328,6 +328,8 @@ class SettingsServices {
   virtual pb::To_ProxySettings proxySettings() const { return {}; }
   virtual void onPinData(const PinDataState&) {}
   virtual Async<Done> onPinDecrypted(const PinDecryptedData&) { return state::done(); }
+  // Whether the decrypt request `request_id` is the one an open unlock form waits for.
+  virtual bool pinDecryptAwaited(std::uint64_t request_id) const { return false; }
   virtual Async<bool> pinBlockadeUnlocked(const PinDialogArgs&) { return Async<bool>::ready(false); }
   virtual PinDecryptedData lastPinDecrypted() const { return {}; }
   // Phrase encryption at rest; empty bytes mean failure.

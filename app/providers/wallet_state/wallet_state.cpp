@@ -193,7 +193,15 @@ void WalletState::allTxsRemove(const pb::From_RemovedTxs& m) { txs_.remove({m.tx
 
 void WalletState::allTxsUpdateList(const pb::From_LoadTransactions& m) { txs_.onLoaded(m); }
 
-void WalletState::resetAllTxs(const bw::Done&) { txs_.allTxs.reset(); }
+void WalletState::resetAllTxs(const bw::Done&) {
+  txs_.allTxs.reset();
+  // The notice of a left-out AMP account belongs to the wallet whose lists
+  // said so: it goes with them.
+  if (!amp_missing_.empty()) {
+    amp_missing_.clear();
+    touch();
+  }
+}
 
 void WalletState::setLiquidAssetId(const std::string& id) {
   if (policy_ == id) return;

@@ -246,12 +246,13 @@ TEST_F(EndpointFixture, StopWithdrawsThePairingQuestion) {
   EXPECT_EQ(withdrawn, 1);  // nothing was being asked
 }
 
-// Every way a pairing question can end: its answer (either), or the server
-// stopping. The next question is asked and its answer counts; the late
-// answer of one withdrawn pairs nothing (its key is asked about again).
+// Every way a pairing question can end: its answer (either), the server
+// stopping, or its client going. The next question is asked and its answer
+// counts; the late answer of one withdrawn pairs nothing (its key is asked
+// about again): ALLOW never pairs a connection that is gone.
 TEST_F(EndpointFixture, EveryEndOfAPairingQuestionLeavesTheNextOneWorking) {
-  enum class End { yes, no, stop };
-  for (const End end : {End::yes, End::no, End::stop}) {
+  enum class End { yes, no, stop, client_gone };
+  for (const End end : {End::yes, End::no, End::stop, End::client_gone}) {
     SCOPED_TRACE(static_cast<int>(end));
     Client c;
     ASSERT_TRUE(c.open(server->port()));
@@ -281,8 +282,14 @@ TEST_F(EndpointFixture, EveryEndOfAPairingQuestionLeavesTheNextOneWorking) {
         ASSERT_TRUE(until([&] { return server->listening(); }));
         next.key = c.key;
         break;
+      case End::client_gone:
+        c.socket.close();
+        ASSERT_TRUE(until([&] { return withdrawn == withdrawn_before + 1; })) << "the question goes with its client";
+        answer.resolve(true);  // late: pairs nothing
+        next.key = c.key;
+        break;
     }
-    if (end != End::stop) EXPECT_EQ(withdrawn, withdrawn_before);
+    if (end != End::stop && end != End::client_gone) EXPECT_EQ(withdrawn, withdrawn_before);
     pair(next);
     EXPECT_EQ(asked.size(), asked_before + 2);
   }
@@ -500,6 +507,33 @@ TEST_F(EndpointFixture, FloodsCloseTheirOwnConnectionOnly) {
   ASSERT_TRUE(until([&] { return !calm.frames.empty(); }));
   EXPECT_EQ(calm.frames.front(), "ping");
   EXPECT_FALSE(calm.closed);
+}
+
+// A local program that keeps making the endpoint close its sockets writes
+// one warning of the kind per interval, then one that says how many were
+// left out.
+TEST_F(EndpointFixture, WarningsForClosedSocketsAreBounded) {
+  brevisto_client::testing::CaptureLogger log;
+  const auto refusals = [&] {
+    std::size_t n = 0;
+    for (const auto& m : log.messages(base::log::Level::Warn))
+      if (m.find("file descriptors are running out") != std::string::npos) ++n;
+    return n;
+  };
+  descriptor_limit = 0;
+  for (int i = 0; i < 6; ++i) {
+    Client refused;
+    EXPECT_FALSE(refused.open(server->port()));
+  }
+  EXPECT_EQ(refusals(), 1u);
+  clock->advance(EndpointServer::kWarningInterval);
+  Client again;
+  EXPECT_FALSE(again.open(server->port()));
+  EXPECT_EQ(refusals(), 2u);
+  EXPECT_TRUE(log.has_at(base::log::Level::Warn, "(5 more like it left out)"));
+  descriptor_limit = 1u << 20;
+  Client fed;
+  EXPECT_TRUE(fed.open(server->port()));
 }
 
 TEST(EndpointCrypto, BlocksFollowTheModulus) {

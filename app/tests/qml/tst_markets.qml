@@ -681,6 +681,10 @@ TestCase {
         showPage()
         click("tab_history")
         tryVerify(() => driver.requestsOf("load_history").length >= 1)
+        // Not answered yet: the history is loading, not known to be empty.
+        tryCompare(item("historyEmpty"), "text", qsTranslate("DWorkingHistoryOrders", "Loading ..."))
+        verify(item("historyEmpty").visible)
+        save("markets-history-loading")
         let entries = ""
         for (let i = 0; i < 20; ++i)
             entries += ' list { id: ' + (1700000000000 + i * 60000) + ' order_id { id: ' + i + ' } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: CONFIRMED txid: "t' + i + '" }'

@@ -32,6 +32,11 @@ TestCase {
         const asked = driver.requestsOf("peg_out_amount").slice(-1)[0]
         return /request_id: (\d+)/.exec(asked)[1]
     }
+    // The id the last request of a kind carries, which the library echoes.
+    function lastRequestId(kind) {
+        const asked = driver.requestsOf(kind).slice(-1)[0]
+        return /request_id: (\d+)/.exec(asked)[1]
+    }
     function asset(id, ticker, instant) {
         return 'new_asset { asset_id: "' + id + '" name: "' + ticker + '" ticker: "' + ticker + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: ' + instant + ' }'
     }
@@ -225,7 +230,7 @@ TestCase {
         tryVerify(() => !item("generateAddress").enabled)
         click("generateAddress")
         compare(driver.requestsOf("peg_in_request").length, before + 1)
-        verify(driver.post('pegin_wait_tx { order_id: "o1" peg_addr: "bc1qdepositaddressfortheteststhatisratherlong0000" recv_addr: "lq1recv" }'))
+        verify(driver.post('pegin_wait_tx { order_id: "o1" peg_addr: "bc1qdepositaddressfortheteststhatisratherlong0000" recv_addr: "lq1recv" request_id: ' + lastRequestId("peg_in_request") + ' }'))
         tryCompare(item("pegInAddress"), "text", "bc1qdepositaddressfortheteststhatisratherlong0000")
         tryCompare(item("pegInQr"), "status", Image.Ready)
         // The copy button stands at the start of the address's column, as
@@ -319,18 +324,39 @@ TestCase {
         tryVerify(() => button.mapToItem(null, 0, button.height).y <= window.height)
         click("pegConfirm")
         tryVerify(() => driver.requestsOf("peg_out_request").length === 1)
-        compare(driver.requestsOf("peg_out_request")[0],
-                'peg_out_request { send_amount: 50000000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 recv_addr: "bc1qpayoutaddress" }')
+        verify(driver.requestsOf("peg_out_request")[0].startsWith(
+                'peg_out_request { send_amount: 50000000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 recv_addr: "bc1qpayoutaddress" request_id: '))
         tryVerify(() => !item("pegConfirm").enabled)
         verify(App.swap.peg.sent)
-        // The deposit is sent before the server reports the peg: its details
-        // open, and once they close the form is free again.
+        // The library could not place it: the spinner stops, the error shows,
+        // and the form, as typed, can be edited and sent again.
+        verify(driver.post('peg_result { request_id: ' + lastRequestId("peg_out_request") + ' error_msg: "Request timeout" }'))
+        tryVerify(() => App.dialogs.open.length === 1)
+        save("peg-out-failed-dialog")
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(!App.swap.peg.sent)
+        verify(!findChild(item("pegConfirm"), "pegConfirmSpinner").running, "the spinner stopped")
+        verify(!App.swap.peg.amountsLocked)
+        compare(App.swap.peg.sendAmount, "0.5")
+        tryVerify(() => item("pegConfirm").enabled)
+        save("peg-out-failed")
+        click("pegConfirm")
+        tryVerify(() => driver.requestsOf("peg_out_request").length === 2)
+        tryVerify(() => !item("pegConfirm").enabled)
+        // A late answer of the request that failed ends nothing.
+        verify(driver.post('peg_result { request_id: ' + /request_id: (\d+)/.exec(driver.requestsOf("peg_out_request")[0])[1] + ' peg_out_sent { order_id: "0a0a" deposit_txid: "deposit4" } }'))
+        verify(App.swap.peg.sent)
+        compare(App.swap.peg.sendAmount, "0.5")
+        // The deposit is sent before the server reports the peg: the form is
+        // free again, and the deposit's details open once the wallet sees it.
+        verify(driver.post('peg_result { request_id: ' + lastRequestId("peg_out_request") + ' peg_out_sent { order_id: "0a0b" deposit_txid: "deposit5" } }'))
+        tryVerify(() => !App.swap.peg.sent)
+        compare(App.swap.peg.sendAmount, "")
         verify(driver.post('send_result { tx_item { id: "deposit5" created_at: ' + Date.now() + ' confs { count: 0 total: 2 } tx { txid: "deposit5" network_fee: 30 memo: "" balances { asset_id: "' + policy + '" amount: -50000000 } } } }'))
         tryVerify(() => App.dialogs.open.length === 1)
         driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.dialogs.open, "length", 0)
-        verify(!App.swap.peg.sent)
-        compare(App.swap.peg.sendAmount, "")
         save("peg-out-after-deposit")
     }
 
@@ -639,6 +665,45 @@ TestCase {
     // white at 13, a long network error whole in a row that scrolls, the
     // address label in its own blue with the address on up to two lines,
     // and the confirm button's spinner 84 right of its centre.
+    // The walk's stuck button: a peg-out the library could not place frees
+    // the tab with its error, and the same form goes out again.
+    function test_9_f_a_failed_phone_peg_out_frees_its_form() {
+        if (desktopFlavour) skip("the phone-style peg tab")
+        showPage("qrc:/Brevisto/Phone/Peg/PegInOutTab.qml")
+        click("pegOutButton")
+        tryVerify(() => App.swap.peg.swapType === "pegOut")
+        click("pegOutDeliverField")
+        type("0.5")
+        tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0].indexOf("amount: 50000000 ") > 0)
+        verify(driver.post('peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49500000 is_send_entered: true fee_rate: 4 } request_id: ' + lastPreviewId() + ' }'))
+        tryCompare(App.swap.peg, "recvAmount", "0.49500000")
+        click("pegOutAddress")
+        type("bc1qpayoutaddress")
+        tryVerify(() => item("pegAccept").enabled)
+        const before = driver.requestsOf("peg_out_request").length
+        click("pegAccept")
+        tryVerify(() => driver.requestsOf("peg_out_request").length === before + 1)
+        tryVerify(() => App.swap.peg.sent)
+        verify(App.swap.peg.amountsLocked)
+        verify(driver.post('peg_result { request_id: ' + lastRequestId("peg_out_request") + ' error_msg: "Request timeout" }'))
+        tryVerify(() => App.dialogs.open.length === 1)
+        save("phone-peg-out-failed-dialog")
+        closeDialogs()
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(!App.swap.peg.sent)
+        verify(!App.swap.peg.amountsLocked)
+        compare(App.swap.peg.sendAmount, "0.5")
+        tryVerify(() => item("pegAccept").enabled)
+        save("phone-peg-out-failed")
+        click("pegAccept")
+        tryVerify(() => driver.requestsOf("peg_out_request").length === before + 2)
+        verify(driver.post('peg_result { request_id: ' + lastRequestId("peg_out_request") + ' peg_out_sent { order_id: "0c0d" deposit_txid: "deposit9" } }'))
+        tryVerify(() => !App.swap.peg.sent)
+        compare(App.swap.peg.sendAmount, "")
+        click("pegInButton")
+        tryVerify(() => App.swap.peg.swapType !== "pegOut")
+    }
+
     function test_9_e_the_peg_out_form_look() {
         showPage(desktopFlavour ? "qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml" : "qrc:/Brevisto/Phone/Peg/PegInOutTab.qml")
         click("pegOutButton")

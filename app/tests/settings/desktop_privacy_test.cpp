@@ -117,22 +117,42 @@ TEST_F(DesktopPrivacy, TheProxyIsTheFirstRequest) {
   EXPECT_EQ(start_cases.front(), pb::To::kProxySettings);
 }
 
-// A personal server chosen with APPLY is the pending choice; with SAVE it
-// is the one the library is told of.
-TEST_F(DesktopPrivacy, PersonalServerAppliedAndSavedIsTheOneTheLibraryGets) {
+// At the first launch, before any wallet exists, a personal server chosen
+// with APPLY is in effect at once (nothing runs that would wait for a
+// restart): the library is told of it and the first wallet's login carries
+// it. Once a wallet has logged in, a new choice waits for SAVE.
+TEST_F(DesktopPrivacy, APersonalServerChosenBeforeAnyWalletIsTheOneTheFirstWalletSyncsWith) {
   context.page_status().set(Status::noWallet);
+  const auto custom_host = [](const pb::To& to) {
+    return to.network_settings().has_custom() ? to.network_settings().custom().host() : std::string();
+  };
   ASSERT_TRUE(settings().applyPersonalServer("electrum.example", "50002", true));
-  EXPECT_TRUE(settings().network_need_save());
-  EXPECT_TRUE(fake.of(pb::To::kNetworkSettings).empty()) << "nothing before SAVE";
-  settings().applyNetwork();
   EXPECT_FALSE(settings().network_need_save());
   EXPECT_EQ(record().settingsNetworkType, SettingsNetworkType::personal);
-  const auto sent = fake.of(pb::To::kNetworkSettings);
+  EXPECT_EQ(record().networkHost, "electrum.example");
+  auto sent = fake.of(pb::To::kNetworkSettings);
   ASSERT_EQ(sent.size(), 1u);
-  ASSERT_TRUE(sent[0].network_settings().has_custom());
-  EXPECT_EQ(sent[0].network_settings().custom().host(), "electrum.example");
+  EXPECT_EQ(custom_host(sent[0]), "electrum.example");
   EXPECT_EQ(sent[0].network_settings().custom().port(), 50002);
   EXPECT_TRUE(sent[0].network_settings().custom().use_tls());
+
+  fake.reset();
+  context.wallet().login({}, kPhrase);
+  sent = fake.of(pb::To::kNetworkSettings);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(custom_host(sent[0]), "electrum.example") << "the first wallet syncs through the chosen server";
+
+  // A wallet runs now: another server is the pending choice until SAVE.
+  fake.reset();
+  settings().selectServer("blockstream", 0);
+  EXPECT_TRUE(settings().network_need_save());
+  EXPECT_TRUE(fake.of(pb::To::kNetworkSettings).empty()) << "nothing before SAVE";
+  EXPECT_EQ(record().settingsNetworkType, SettingsNetworkType::personal);
+  settings().applyNetwork();
+  EXPECT_FALSE(settings().network_need_save());
+  sent = fake.of(pb::To::kNetworkSettings);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0].network_settings().has_blockstream());
 }
 
 // The phrase table and the last unlock's phrase go when the facade's phrase
@@ -179,6 +199,53 @@ TEST_F(DesktopPrivacy, EveryCopyOfThePhraseGoesWithTheFacadesOwn) {
   settings().setWord(0, "abandon");
   context.wallet().notifyListeners();
   EXPECT_EQ(settings().words()[0].toMap()["word"].toString(), "abandon") << "typed, not a copy";
+}
+
+// A decrypt that no unlock form waits for (a form closed or given up on
+// before its slow PIN server answered, then the wallet deleted and another
+// started) puts its phrase nowhere: not in the facade, the last unlock, a
+// login or the next wallet's PIN data. Only the open form's own reply does.
+TEST_F(DesktopPrivacy, ALateDecryptPutsNoPhraseAnywhere) {
+  settings().config().update([](BrevistoSettings& s) {
+    s.usePinProtection = true;
+    s.pinDataState = PinDataState{PinDataState::Kind::data, "salt", "data", "id", "hmac", ""};
+  });
+  auto& unlock = settings().pin_unlock();
+  const auto send_pin = [&] {
+    unlock.init();
+    for (int i = 0; i < 6; ++i) unlock.on_key(PinKey::one);
+    unlock.on_key(PinKey::enter);
+    return unlock.request_id();
+  };
+  const auto decrypted = [&](std::uint64_t id) {
+    pb::From reply;
+    reply.mutable_decrypt_pin()->set_mnemonic(kPhrase);
+    reply.mutable_decrypt_pin()->set_request_id(id);
+    ASSERT_TRUE(context.wallet().recvMsg(reply));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  };
+  const std::uint64_t closed = send_pin();
+  ASSERT_NE(closed, 0u);
+  unlock.init();  // the form closed before its reply
+  context.wallet().deleteWalletAndCleanup();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  context.wallet().mnemonic().set("");
+  fake.reset();
+  decrypted(closed);
+  EXPECT_TRUE(context.wallet().mnemonic().value().empty());
+  EXPECT_TRUE(settings().lastPinDecrypted().mnemonic.empty());
+  EXPECT_TRUE(fake.of(pb::To::kLogin).empty());
+  EXPECT_TRUE(fake.of(pb::To::kEncryptPin).empty());
+  decrypted(12345);  // never asked for
+  EXPECT_TRUE(context.wallet().mnemonic().value().empty());
+
+  settings().config().update([](BrevistoSettings& s) {
+    s.usePinProtection = true;
+    s.pinDataState = PinDataState{PinDataState::Kind::data, "salt", "data", "id", "hmac", ""};
+  });
+  decrypted(send_pin());
+  EXPECT_EQ(context.wallet().mnemonic().value(), kPhrase) << "the open form's own reply";
+  EXPECT_EQ(settings().lastPinDecrypted().mnemonic, kPhrase);
 }
 
 }  // namespace

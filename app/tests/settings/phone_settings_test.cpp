@@ -106,7 +106,31 @@ TEST_F(PhoneSettingsTest, ProxyEditsAreStoredAsTypedButAnOnProxyNeverFallsBackTo
   EXPECT_EQ(record().proxySettings, (ProxySettings{"127.0.0.2", 65535}));
 }
 
+// Before any wallet exists nothing waits for a restart: the personal server
+// chosen is in effect at once and the library told, so the first wallet
+// syncs through it. One that needs another environment still waits.
+TEST_F(PhoneSettingsTest, PersonalServerChosenBeforeAnyWalletIsInEffectAtOnce) {
+  context.page_status().set(Status::noWallet);  // the first launch's network dialog
+  context.settings().config().update([](BrevistoSettings& s) { s.env = 0; });
+  fake.reset();
+  ASSERT_TRUE(phone().applyPersonal("other.example", "50002", false));
+  EXPECT_FALSE(phone().need_save());
+  EXPECT_EQ(record().settingsNetworkType, SettingsNetworkType::personal);
+  EXPECT_EQ(record().networkHost, "other.example");
+  EXPECT_EQ(record().networkPort, 50002);
+  const auto sent = fake.of(pb::To::kNetworkSettings);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].network_settings().custom().host(), "other.example");
+  context.settings().config().update([](BrevistoSettings& s) { s.env = 5; });
+  fake.reset();
+  ASSERT_TRUE(phone().applyPersonal("electrum.example", "50001", true));
+  EXPECT_TRUE(phone().need_restart());
+  EXPECT_EQ(record().env, 5);
+  EXPECT_TRUE(fake.of(pb::To::kNetworkSettings).empty());
+}
+
 TEST_F(PhoneSettingsTest, PersonalServerIsALiquidServerWhoseNewAddressWaitsForTheNextStart) {
+  context.page_status().set(Status::settingsNetwork);
   EXPECT_EQ(phone().edited_port(), "50001");
   context.settings().config().update([](BrevistoSettings& s) { s.networkPort = 0; });
   EXPECT_EQ(phone().edited_port(), "0") << "a stored 0 reads as it is";

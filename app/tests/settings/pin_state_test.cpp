@@ -505,6 +505,37 @@ TEST_F(Pin, AReplyAnswersOnlyTheFormThatSentItsPin) {
   EXPECT_EQ(closed, (std::vector<bool>{true, false}));
 }
 
+// A slow PIN server: a reply that comes after the form gave up on it (200 s)
+// unlocks nothing, but a wrong PIN in it still counts, as a closed form's
+// does, so waiting out the limit never escapes the three attempts.
+TEST_F(Pin, AWrongPinAnsweredAfterTheLimitStillCounts) {
+  config.activatePinProtection(kWhole);
+  config.setBackupConfirmed(true);
+  PinUnlock unlock(deps());
+  std::vector<bool> closed;
+  QObject::connect(&unlock, &PinUnlock::finished, [&](bool ok) { closed.push_back(ok); });
+  unlock.init();
+  const auto give_up = [&](const char* pin) {
+    type(unlock, pin);
+    unlock.on_key(PinKey::enter);
+    EXPECT_TRUE(unlock.waiting());
+    clock->advance(std::chrono::seconds(200));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(unlock.waiting());
+    return decrypt_ids.back();
+  };
+  unlock.on_decrypted(to(unlocked(), give_up("111111")));
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::empty) << "a late success unlocks nothing";
+  EXPECT_TRUE(closed.empty());
+  EXPECT_EQ(unlock.attempts(), 0);
+  unlock.on_decrypted(to(wrong(), give_up("222222")));
+  EXPECT_EQ(unlock.attempts(), 1);
+  EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.");
+  for (const char* pin : {"333333", "444444"}) unlock.on_decrypted(to(wrong(), give_up(pin)));
+  EXPECT_EQ(deletions, 1);
+  EXPECT_EQ(closed, std::vector<bool>{false});
+}
+
 // Every way a PIN request's wait can end, for the set-up and the unlock:
 // the form is idle again, the next PIN goes and its reply is taken, and the
 // late reply of the request that ended changes nothing. The set-up has no

@@ -124,6 +124,26 @@ class SwapTest : public ::testing::Test {
     const std::uint64_t id = request ? *request : (asked.empty() ? 0 : asked.back().peg_out_amount().request_id());
     reply("peg_out_amount { " + body + " request_id: " + std::to_string(id) + " }");
   }
+  // The id the last peg request of its kind carries, as the library echoes it.
+  std::uint64_t peg_request_id(pb::To::MsgCase kind) {
+    const auto asked = fake.of(kind);
+    if (asked.empty()) return 0;
+    return kind == pb::To::kPegInRequest ? asked.back().peg_in_request().request_id()
+                                         : asked.back().peg_out_request().request_id();
+  }
+  // The library's answers to a peg request (the last one of its kind, or `id`).
+  std::string deposit_address(std::optional<std::uint64_t> id = std::nullopt, const std::string& addr = "bc1qdeposit") {
+    return "pegin_wait_tx { order_id: \"o1\" peg_addr: \"" + addr + "\" recv_addr: \"lq1recv\" request_id: " +
+           std::to_string(id.value_or(peg_request_id(pb::To::kPegInRequest))) + " }";
+  }
+  std::string deposit_sent(std::optional<std::uint64_t> id = std::nullopt, const std::string& txid = "dep") {
+    return "peg_result { request_id: " + std::to_string(id.value_or(peg_request_id(pb::To::kPegOutRequest))) +
+           " peg_out_sent { order_id: \"o-" + txid + "\" deposit_txid: \"" + txid + "\" } }";
+  }
+  std::string peg_failed(pb::To::MsgCase kind, const std::string& text, std::optional<std::uint64_t> id = std::nullopt) {
+    return "peg_result { request_id: " + std::to_string(id.value_or(peg_request_id(kind))) + " error_msg: \"" + text +
+           "\" }";
+  }
   std::string quote(std::int64_t sub, const char* type, const char* dir, const std::string& result,
                     const std::string& base = kPolicy, const std::string& q = kUsdt, std::int64_t amount = 1) {
     return "quote { asset_pair { base: \"" + base + "\" quote: \"" + q + "\" } asset_type: " + type +
@@ -739,6 +759,33 @@ TEST_F(SwapTest, PhoneStyleSwapEndsOnTheDetailsPage) {
   common::utils::FlavorConfig({.isDesktop = true});
 }
 
+// On the phone the deposit address page opens for the answer of the peg-in
+// waiting; an address of a request given up on, or of none, moves no page.
+TEST_F(SwapTest, OnlyTheWaitingPegInsAddressOpensThePhonePage) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  status.set(Status::registered);
+  p.accept();
+  pump();
+  ASSERT_TRUE(p.sent());
+  const std::uint64_t gone = peg_request_id(pb::To::kPegInRequest);
+  emit wallet->clientStarting();  // the wait ends without its answer
+  reply(deposit_address(gone));
+  reply("pegin_wait_tx { order_id: \"o9\" peg_addr: \"bc1qnone\" recv_addr: \"lq1none\" }");
+  EXPECT_EQ(status.value(), Status::registered) << "a late address moves no page";
+  p.accept();
+  pump();
+  ASSERT_TRUE(p.sent());
+  reply(deposit_address(std::nullopt, "bc1qwaited"));
+  EXPECT_EQ(status.value(), Status::swapWaitPegTx);
+  EXPECT_EQ(p.pegAddress(), "bc1qwaited");
+  EXPECT_FALSE(p.sent());
+  common::utils::FlavorConfig({.isDesktop = true});
+}
+
 TEST_F(SwapTest, AnExpiredQuoteSaysSoAndFreesTheScreen) {
   auto& s = swap.instant();
   s.shown();
@@ -782,7 +829,7 @@ TEST_F(SwapTest, PegInDeclaresItsPageAndWaitsForTheDepositAddress) {
   EXPECT_FALSE(p.sent());
   EXPECT_FALSE(p.networkError().isEmpty());
   p.generateAddress();
-  reply("pegin_wait_tx { order_id: \"o1\" peg_addr: \"bc1qdeposit\" recv_addr: \"lq1recv\" }");
+  reply(deposit_address());
   EXPECT_EQ(p.pegAddress(), "bc1qdeposit");
   EXPECT_FALSE(p.sent());
   clock->advance(std::chrono::seconds(61));
@@ -825,7 +872,7 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
 
   p.generateAddress();
   ASSERT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
-  reply("swap_failed: \"not connected\"");
+  reply(peg_failed(pb::To::kPegInRequest, "not connected"));
   const QString said = "Unable to execute request right now, try again later";
   EXPECT_EQ(p.networkError(), said);
   ASSERT_EQ(open_kinds(), std::vector<QString>{"error"});
@@ -837,24 +884,39 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
 
 // Every way a peg request's wait can end, for both kinds: the form is free
 // again, the next request of the kind goes out and is answered, and the late
-// answer of the request that ended answers no wait. The request carries no
-// id; one is on its way at a time. Only "Generate address" has a deadline,
-// and a failed peg-out keeps its wait until the form is edited.
+// answer of the request that ended answers no wait. Each request carries an
+// id the library echoes. Only "Generate address" has a deadline. A peg-out
+// the library may still place or send keeps its wait (and its form locked)
+// through the server's loss and the tab closing, until its own answer; an
+// event of another request of the kind, or another peg's report, ends
+// nothing and leaves the form alone.
 TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
   enum class Kind { peg_in, peg_out };
-  enum class End { reply, error_message, connection_lost, restart, view_gone, deadline };
+  enum class End {
+    reply,
+    error_message,
+    connection_lost,
+    restart,
+    view_gone,
+    deadline,
+    other_request,  // the answer of an earlier request of the same kind
+    other_report,   // another peg's success report
+  };
   const struct {
     Kind kind;
     End end;
+    bool ends;  // the ending itself ends the wait
   } cases[] = {
-      {Kind::peg_in, End::reply},           {Kind::peg_in, End::error_message}, {Kind::peg_in, End::connection_lost},
-      {Kind::peg_in, End::restart},         {Kind::peg_in, End::view_gone},     {Kind::peg_in, End::deadline},
-      {Kind::peg_out, End::reply},          {Kind::peg_out, End::error_message}, {Kind::peg_out, End::connection_lost},
-      {Kind::peg_out, End::restart},        {Kind::peg_out, End::view_gone},
+      {Kind::peg_in, End::reply, true},           {Kind::peg_in, End::error_message, true},
+      {Kind::peg_in, End::connection_lost, true}, {Kind::peg_in, End::restart, true},
+      {Kind::peg_in, End::view_gone, true},       {Kind::peg_in, End::deadline, true},
+      {Kind::peg_in, End::other_request, false},  {Kind::peg_in, End::other_report, false},
+      {Kind::peg_out, End::reply, true},          {Kind::peg_out, End::error_message, true},
+      {Kind::peg_out, End::connection_lost, false}, {Kind::peg_out, End::restart, true},
+      {Kind::peg_out, End::view_gone, false},     {Kind::peg_out, End::other_request, false},
+      {Kind::peg_out, End::other_report, false},
   };
   auto& p = swap.peg();
-  const std::string deposit = "pegin_wait_tx { order_id: \"o1\" peg_addr: \"bc1qdeposit\" recv_addr: \"lq1recv\" }";
-  const std::string sent = "send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }";
   const auto close_all = [&] {
     pump();
     while (!dialogs.open().isEmpty()) close_top();
@@ -873,9 +935,13 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
     }
     pump();
   };
-  const auto requests = [&](Kind kind) {
-    return fake.of(kind == Kind::peg_in ? pb::To::kPegInRequest : pb::To::kPegOutRequest).size();
+  const auto msg_case = [](Kind kind) { return kind == Kind::peg_in ? pb::To::kPegInRequest : pb::To::kPegOutRequest; };
+  const auto answer = [&](Kind kind, std::optional<std::uint64_t> id = std::nullopt) {
+    return kind == Kind::peg_in ? deposit_address(id) : deposit_sent(id);
   };
+  const std::string report =
+      "swap_succeed { id: \"old\" created_at: 5 peg { is_peg_in: false amount_send: 1000 amount_recv: 900 addr_send: "
+      "\"lq1old\" addr_recv: \"bc1old\" txid_send: \"old\" } }";
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + static_cast<int>(c.end));
     fake.reset();
@@ -889,55 +955,91 @@ TEST_F(SwapTest, EveryEndOfAPegRequestLeavesTheNextOneWorking) {
       p.set_fee_rate(12.3);
       fill_peg_out();
     }
+    // An earlier request of the kind, answered: its id is one a late event may carry.
     ASSERT_TRUE(p.swapEnabled());
     request(c.kind);
-    ASSERT_EQ(requests(c.kind), 1u);
+    const std::uint64_t earlier = peg_request_id(msg_case(c.kind));
+    reply(answer(c.kind));
+    close_all();
+    if (c.kind == Kind::peg_out) fill_peg_out();
+    ASSERT_TRUE(p.swapEnabled());
+    request(c.kind);
+    ASSERT_EQ(fake.of(msg_case(c.kind)).size(), 2u);
+    const std::uint64_t id = peg_request_id(msg_case(c.kind));
+    ASSERT_NE(id, earlier);
     ASSERT_TRUE(p.sent());
+    const QString send_before = p.sendAmount();
+    const QString address_before = p.pegAddress();
     switch (c.end) {
-      case End::reply: reply(c.kind == Kind::peg_in ? deposit : sent); break;
+      case End::reply: reply(answer(c.kind)); break;
       case End::error_message:
-        reply("swap_failed: \"no\"");
-        if (c.kind == Kind::peg_out) {
-          EXPECT_TRUE(p.sent()) << "a failed peg-out waits until the form is edited";
-          p.setSendAmount("0.7");
-        }
+        reply(peg_failed(msg_case(c.kind), "Request timeout"));
+        EXPECT_FALSE(p.networkError().isEmpty());
+        ASSERT_EQ(open_kinds(), std::vector<QString>{"error"});
+        EXPECT_EQ(p.sendAmount(), send_before) << "the form keeps what was typed";
+        if (c.kind == Kind::peg_out) EXPECT_FALSE(p.amountsLocked());
         break;
-      case End::connection_lost:
-        reply("server_disconnected { }");
-        EXPECT_FALSE(p.sent());
-        connect_server();
-        break;
+      case End::connection_lost: reply("server_disconnected { }"); break;
       case End::restart: emit wallet->clientStarting(); break;
-      case End::view_gone:
-        p.tabClosed();
-        EXPECT_FALSE(p.sent());
-        p.tabOpened();
-        break;
+      case End::view_gone: p.tabClosed(); break;
       case End::deadline:
         clock->advance(std::chrono::seconds(61));
         pump();
         EXPECT_FALSE(p.networkError().isEmpty());
         break;
+      case End::other_request:
+        reply(c.kind == Kind::peg_in ? deposit_address(earlier, "bc1qearlier") : deposit_sent(earlier, "earlier"));
+        reply(peg_failed(msg_case(c.kind), "earlier failed", earlier));
+        EXPECT_TRUE(open_kinds().empty()) << "another request's failure shows nowhere";
+        break;
+      case End::other_report: reply(report); break;
+    }
+    if (!c.ends) {
+      EXPECT_TRUE(p.sent());
+      EXPECT_FALSE(p.swapEnabled());
+      EXPECT_EQ(p.pegAddress(), address_before) << "an address of no waiting request shows nowhere";
+      if (c.kind == Kind::peg_out) {
+        EXPECT_TRUE(p.amountsLocked());
+        EXPECT_EQ(p.sendAmount(), send_before) << "the form stays as it was";
+        p.setSendAmount("0.9");
+        EXPECT_EQ(p.sendAmount(), send_before) << "and locked";
+      }
+    }
+    close_all();
+    if (c.end == End::connection_lost) connect_server();
+    if (c.end == End::view_gone) p.tabOpened();
+    if (!c.ends) {
+      EXPECT_TRUE(p.sent());
+      if (c.kind == Kind::peg_out && c.end == End::connection_lost) {
+        // The library could not place it without the server: the failure
+        // frees the form, which can be sent again.
+        reply(peg_failed(msg_case(c.kind), "Request timeout"));
+        EXPECT_FALSE(p.sent());
+        EXPECT_FALSE(p.amountsLocked());
+        close_all();
+      } else {
+        reply(answer(c.kind));
+      }
     }
     EXPECT_FALSE(p.sent());
     close_all();
-    if (c.end != End::reply) {
+    if (c.ends && c.end != End::reply && c.end != End::error_message) {
       // The late answer of the request that ended answers no wait. A late
       // deposit address is still the server's order: it shows.
-      const QString send_before = p.sendAmount();
-      reply(c.kind == Kind::peg_in ? deposit : sent);
+      const QString before = p.sendAmount();
+      reply(answer(c.kind, id));
       close_all();
       EXPECT_EQ(p.pegAddress(), c.kind == Kind::peg_in ? "bc1qdeposit" : "");
-      EXPECT_EQ(p.sendAmount(), send_before) << "a late deposit leaves the form alone";
+      EXPECT_EQ(p.sendAmount(), before) << "a late deposit leaves the form alone";
       EXPECT_FALSE(p.sent());
     }
     // The next request goes out and its answer is taken.
     if (c.kind == Kind::peg_out) fill_peg_out();
     ASSERT_TRUE(p.swapEnabled());
     request(c.kind);
-    EXPECT_EQ(requests(c.kind), 2u);
+    EXPECT_EQ(fake.of(msg_case(c.kind)).size(), 3u);
     EXPECT_TRUE(p.sent());
-    reply(c.kind == Kind::peg_in ? deposit : sent);
+    reply(answer(c.kind));
     close_all();
     EXPECT_FALSE(p.sent());
     if (c.kind == Kind::peg_in) {
@@ -980,6 +1082,54 @@ TEST_F(SwapTest, APegThatCannotBeHandedOverEndsAtOnceWithItsError) {
   pump();
   EXPECT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
   EXPECT_TRUE(p.sent());
+}
+
+// Peg-out A's deposit is sent, the user places B; A's report, a repeat of
+// A's answer and a stray failure naming no request end nothing: B's form
+// stays locked until B's own answer.
+TEST_F(SwapTest, AnEarlierPegOutsReportLeavesTheNextPegOutWaiting) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  p.showPegOut();
+  reply("server_status { min_peg_in_amount: 1000 min_peg_out_amount: 2000 server_fee_percent_peg_in: 0.1 "
+        "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 2 value: 12.3 } }");
+  p.set_fee_rate(12.3);
+  const auto fill = [&](const char* amount) {
+    p.setSendAmount(amount);
+    preview_answer("amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 }");
+    p.setRecvAddress("bc1qpayout");
+  };
+  fill("0.6");
+  p.accept();
+  pump();
+  const std::uint64_t a = peg_request_id(pb::To::kPegOutRequest);
+  reply(deposit_sent(a, "depa"));
+  EXPECT_FALSE(p.sent());
+  fill("0.3");
+  p.accept();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kPegOutRequest).size(), 2u);
+  ASSERT_TRUE(p.sent());
+  reply("updated_pegs { order_id: \"o-depa\" items { id: \"pa\" created_at: 5 peg { is_peg_in: false amount_send: "
+        "60000000 amount_recv: 58000000 addr_send: \"lq1a\" addr_recv: \"bc1qpayout\" txid_send: \"depa\" } } }");
+  reply("swap_succeed { id: \"pa\" created_at: 5 peg { is_peg_in: false amount_send: 60000000 amount_recv: 58000000 "
+        "addr_send: \"lq1a\" addr_recv: \"bc1qpayout\" txid_send: \"depa\" } }");
+  reply(deposit_sent(a, "depa"));
+  reply("pegin_wait_tx { order_id: \"o9\" peg_addr: \"bc1qstray\" recv_addr: \"lq1stray\" }");
+  EXPECT_TRUE(p.sent()) << "A's report ends no other wait";
+  EXPECT_TRUE(p.amountsLocked());
+  EXPECT_EQ(p.sendAmount(), "0.3");
+  EXPECT_EQ(p.recvAddress(), "bc1qpayout");
+  EXPECT_EQ(p.pegAddress(), "");
+  EXPECT_FALSE(p.swapEnabled());
+  // A's transaction still opens.
+  EXPECT_FALSE(dialogs.open().isEmpty());
+  while (!dialogs.open().isEmpty()) close_top();
+  reply(deposit_sent());
+  EXPECT_FALSE(p.sent());
+  EXPECT_EQ(p.sendAmount(), "");
 }
 
 TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {
@@ -1055,10 +1205,10 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_EQ(r.recv_addr(), "bc1qpayout");
   EXPECT_TRUE(p.sent());
   EXPECT_FALSE(p.swapEnabled());
+  EXPECT_NE(r.request_id(), 0u);
   // The library sent the deposit: the server may report the peg later or
-  // never, and the form is free again once the deposit's details close.
-  reply("send_result { tx_item { id: \"dep\" created_at: 5 tx { txid: \"dep\" network_fee: 30 } } }");
-  close_top();
+  // never, and the form is free again.
+  reply(deposit_sent());
   EXPECT_FALSE(p.sent());
   EXPECT_EQ(p.sendAmount(), "");
 

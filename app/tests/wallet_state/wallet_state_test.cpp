@@ -333,6 +333,21 @@ TEST_F(WalletStateTest, EveryChangeOfTheLoadStateIsLoggedAtDebugLevel) {
                                       "[DTxHistory] load state: LoadTransactionsState.empty()"}));
 }
 
+// The notice of a left-out AMP account belongs to the wallet whose lists
+// said so: cleaning that wallet's states (a logout, a deleted wallet) takes
+// it with them, so the next wallet does not show it.
+TEST_F(WalletStateTest, TheAmpMissingNoticeGoesWithItsWallet) {
+  pb::From missing;
+  missing.mutable_load_transactions()->mutable_missing_account()->set_account(pb::AMP_);
+  missing.mutable_load_transactions()->mutable_missing_account()->set_reason("the AMP wallet is disconnected");
+  reply(missing);
+  EXPECT_EQ(state.ampMissing(), "the AMP wallet is disconnected");
+  pb::From logout;
+  logout.mutable_logout();
+  reply(logout);
+  EXPECT_EQ(state.ampMissing(), "");
+}
+
 TEST_F(WalletStateTest, TransactionLoadCycleSendsOneRequestAndErrorsEnd) {
   state.showHistory();
   state.txs().loadTransactions();

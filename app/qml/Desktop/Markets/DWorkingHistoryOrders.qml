@@ -68,7 +68,9 @@ ColumnLayout {
         Layout.topMargin: sizes.emptyTableGap
         Layout.alignment: Qt.AlignHCenter
         visible: list.market.history.count === 0
-        text: list.market.connected ? qsTr("No transactions history") : qsTr("Connecting ...")
+        // Until its first page is answered the history is not known to be empty.
+        text: !list.market.connected ? qsTr("Connecting ...")
+            : list.market.historyFirstLoading ? qsTr("Loading ...") : qsTr("No transactions history")
         muted: true
     }
     Item {

@@ -373,10 +373,14 @@ TestCase {
         gone("phoneFeeRatesDialog")
         click("pegInButton")
         tryCompare(App.swap.peg, "swapType", "pegIn")
-        // The server's answer to a peg-in request, as the library reports it.
-        verify(driver.post('pegin_wait_tx { peg_addr: "bcrt1qpegaddresstest0000000000000000000000" recv_addr: "tlq1recv" }'))
+        // The peg-in request: the library's answer to it, with the trading
+        // server's deposit address, opens the address page.
+        driver.answerPegs("bcrt1qpegaddresstest0000000000000000000000", "tlq1deposit")
+        tryVerify(() => item("pegAccept").enabled, 60000, "the peg-in can be asked for")
+        click("pegAccept")
         status("swapWaitPegTx")
         tryCompare(item("pegInAddressText"), "text", "bcrt1qpegaddresstest0000000000000000000000")
+        compare(driver.pegRequests().length, 1)
         click("pegInCopy")
         tryCompare(App.phoneWallet, "copied", true)
         save("peg_in_address")
