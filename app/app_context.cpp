@@ -152,7 +152,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
   };
   amp_ = std::make_unique<providers::amp::AmpRegistration>(
       std::move(amp_config),
-      [this](const std::string& amp_id, const std::string& asset_id) { wallet_->checkGaidStatus(amp_id, asset_id); },
+      [this](const std::string& amp_id, const std::string& asset_id, std::uint64_t request_id) {
+        return wallet_->checkGaidStatus(amp_id, asset_id, request_id);
+      },
       [this] { return wallet_services_.assetList(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
   // A proxy switched on, off or moved takes the VIZa channel with it.
@@ -173,6 +175,8 @@ AppContext::AppContext(QString library_path, QObject* parent)
                      amp_->proxy_changed();
                    });
   settings_services_->attach_amp(amp_->state());
+  QObject::connect(wallet_.get(), &providers::wallet::BrevistoWallet::clientStarting, &settings_services_->config(),
+                   [this] { amp_->state().client_restarted(); });
   market_state_->set_stokr_last_selected(&amp_->state().stokr_last_selected_asset());
   wallet_services_.set_amp_id(&amp_->state().amp_id());
   providers::settings::install_phone_settings_screens(
@@ -347,12 +351,7 @@ void AppContext::make_connect_state() {
     }
     market().resetPreviewOrderQuote({});
     market().resetMarketStartOrder({});
-    pb::To to;
-    to.mutable_start_order()->set_order_id(static_cast<std::uint64_t>(orderId));
-    to.mutable_start_order()->set_private_id(privateId);
-    if (auto sent = wallet_->sendMsg(to); !sent) {
-      base::log::error("app::app_context", "swap link order not asked for: {}", sent.error());
-    }
+    market().startOrder(static_cast<std::uint64_t>(orderId), privateId);
   };
   deps.post_message = [this](const QString& title, const QString& body) {
     desktop_notifications().showNotification(title, body).then([](const std::optional<std::string>& error) {
@@ -398,6 +397,8 @@ void AppContext::make_connect_state() {
   // The import dialog reads pasted links with the app's link handler.
   wallet_services_.set_link_handler(
       [this](const QString& text, bool handleVuziruva) { return connect_->links().handleAppUrlStr(text, handleVuziruva); });
+  wallet_services_.set_start_order(
+      [this](std::uint64_t orderId, const std::string& privateId) { market_state_->startOrder(orderId, privateId); });
 }
 
 providers::connect::DesktopNotifications& AppContext::desktop_notifications() {

@@ -298,23 +298,23 @@ TEST_F(Bridge, DispatcherCases) {
        from_text([](pb::From& f) { f.mutable_create_tx_result(); }),
        {"setCreateTxState(CreateTxState.error(errorMsg: invalid send result message))"}, true},
       {"send result error", from_text([](pb::From& f) { f.mutable_send_result()->set_error_msg("e"); }),
-       {"setSendTxState(SendTxState.empty())", "showErrorDialog(e, CONTINUE)"}},
+       {"showErrorDialog(e, CONTINUE)"}},
       {"send result of a known peg", from_text([](pb::From& f) {
          auto* p = f.mutable_send_result()->mutable_tx_item()->mutable_peg();
          p->set_is_peg_in(true);
          p->set_txid_recv("known");
        }),
-       {"setSendTxState(SendTxState.empty())", "desktopShowTx(peg)"}},
+       {"desktopShowTx(peg)"}},
       {"send result of a peg-out's deposit", from_text([](pb::From& f) {
          f.mutable_send_result()->mutable_tx_item()->mutable_tx()->set_txid("known");
        }),
-       {"setSendTxState(SendTxState.empty())", "desktopShowTx(peg)"}},
+       {"desktopShowTx(peg)"}},
       {"send result of a payment", from_text([](pb::From& f) {
          f.mutable_send_result()->mutable_tx_item()->mutable_tx()->set_txid("paid");
        }),
-       {"setSendTxState(SendTxState.empty())", "desktopShowTx(tx)"}},
+       {"desktopShowTx(tx)"}},
       {"send result without result", from_text([](pb::From& f) { f.mutable_send_result(); }),
-       {"setSendTxState(SendTxState.empty())", "showErrorDialog(invalid send result message, CONTINUE)"}, true},
+       {"showErrorDialog(invalid send result message, CONTINUE)"}, true},
       {"outputs with an empty error", from_text([](pb::From& f) { f.mutable_load_utxos()->set_error_msg(""); }),
        {"setLoadUtxosState(LoadUtxosState.error(errorMsg: ))"}},
       {"addresses with an empty error", from_text([](pb::From& f) { f.mutable_load_addresses()->set_error_msg(""); }),
@@ -324,12 +324,12 @@ TEST_F(Bridge, DispatcherCases) {
       {"jade unlock false", from_text([](pb::From& f) { f.mutable_jade_unlock()->set_success(false); }),
        {"setJadeLockState(JadeLockState.locked())"}},
       {"gaid in both lists", from_text([](pb::From& f) { f.mutable_gaid_status()->set_asset_id("both"); }),
-       {"setStokrGaidRegistered(true)"}},
+       {"setGaidStatus(asset_id: \"both\")"}},
       {"gaid error for viza", from_text([](pb::From& f) {
          f.mutable_gaid_status()->set_asset_id("viza");
          f.mutable_gaid_status()->set_error("no");
        }),
-       {"setVizaGaidRegistered(false)"}},
+       {"setGaidStatus(asset_id: \"viza\" error: \"no\")"}},
       {"sign request without session", from_text([](pb::From& f) {
          f.mutable_signer_request()->set_origin("x.example");
          f.mutable_signer_request()->mutable_sign();
@@ -341,11 +341,11 @@ TEST_F(Bridge, DispatcherCases) {
          f.mutable_start_order()->set_order_id(7);
          f.mutable_start_order()->set_error("bad");
        }),
-       {"resetPreviewOrderQuote()", "resetMarketStartOrder()", "setStartOrder(error: \"bad\" order_id: 7)",
-        "setStartOrderError(StartOrderError(error: bad, orderId: 7))"}},
+       {"setStartOrder(error: \"bad\" order_id: 7)"}},
       {"session removed unknown", from_text([](pb::From& f) { f.mutable_session_removed()->set_session_id("s"); }),
        {"removeSessions(s)"}},
-      {"order edit success", from_text([](pb::From& f) { f.mutable_order_edit()->set_success(true); }), {}},
+      {"order edit success", from_text([](pb::From& f) { f.mutable_order_edit()->set_success(true); }),
+       {"setOrderEdit(success: true)"}},
       {"signer return", from_text([](pb::From& f) { f.mutable_signer_return(); }), {}},
       {"no case set", pb::From{}, {}, true},
   };

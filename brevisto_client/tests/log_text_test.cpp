@@ -105,7 +105,7 @@ TEST(RequestLogText, RepresentativeRequests) {
          to.mutable_start_order()->set_private_id("priv");
          return to;
        },
-       R"({"StartOrder":{"order_id":7,"private_id":"<masked>"}})"},
+       R"({"StartOrder":{"order_id":7,"private_id":"<masked>","request_id":null}})"},
       {"connect link",
        [] {
          pb::To to;
@@ -124,7 +124,7 @@ TEST(RequestLogText, RepresentativeRequests) {
          o->set_private_(true);
          return to;
        },
-       R"({"OrderSubmit":{"asset_pair":{"base":"b","quote":"q"},"base_amount":10,"price":null,"price_tracking":null,"trade_dir":2,"ttl_seconds":null,"two_step":false,"private":true}})"},
+       R"({"OrderSubmit":{"asset_pair":{"base":"b","quote":"q"},"base_amount":10,"price":null,"price_tracking":null,"trade_dir":2,"ttl_seconds":null,"two_step":false,"private":true,"request_id":null}})"},
       {"empty oneof case",
        [] {
          pb::To to;
@@ -202,7 +202,7 @@ TEST(ReplyLogText, RepresentativeReplies) {
          f.mutable_start_order()->set_order_id(7);
          return f;
        },
-       R"({"StartOrder":{"order_id":7,"result":{"Error":"e"}}})"},
+       R"({"StartOrder":{"order_id":7,"result":{"Error":"e"},"request_id":null}})"},
       {"accept quote: quote_id before result",
        [] {
          pb::From f;

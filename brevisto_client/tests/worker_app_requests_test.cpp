@@ -186,11 +186,17 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   blinded.mutable_blinded_values()->set_txid(std::string(64, '1'));
   To recv;
   recv.set_get_recv_address(brevisto::proto::REG);
+  To asked;  // a receive address asked as a request of the app's, with its id
+  asked.set_get_recv_address(brevisto::proto::AMP_);
+  asked.set_request_id(31);
+  To send;
+  send.mutable_send_tx()->set_id(std::string(64, '2'));
+  send.mutable_send_tx()->set_request_id(32);
   To show;
   show.mutable_show_transaction();
   To market;
   market.mutable_start_quotes();
-  for (const auto* to : {&utxos, &addresses, &create, &blinded, &recv, &show, &market}) w.send_ui(*to);
+  for (const auto* to : {&utxos, &addresses, &create, &blinded, &recv, &asked, &send, &show, &market}) w.send_ui(*to);
   w.settle();
 
   const auto u = w.posts_of(From::kLoadUtxos);
@@ -207,8 +213,19 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   EXPECT_EQ(b[0].blinded_values().blinded_values(), "");
   EXPECT_FALSE(b[0].blinded_values().has_error_msg());
   const auto shown = w.posts_of(From::kShowMessage);
-  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].show_message().text(), "no wallet_data");  // getRecvAddress
+  // The one asked with an id also gets its reply, with the error and no address.
+  const auto addresses_sent = w.posts_of(From::kRecvAddress);
+  ASSERT_EQ(addresses_sent.size(), 1u);
+  EXPECT_EQ(addresses_sent[0].recv_address().request_id(), 31u);
+  EXPECT_EQ(addresses_sent[0].recv_address().account(), brevisto::proto::AMP_);
+  EXPECT_EQ(addresses_sent[0].recv_address().error_msg(), "no wallet_data");
+  EXPECT_EQ(addresses_sent[0].recv_address().addr().addr(), "");
+  const auto sends = w.posts_of(From::kSendResult);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].send_result().error_msg(), "wallet not found");
+  EXPECT_EQ(sends[0].send_result().request_id(), 32u);
   // A market request answers in its own reply.
   const auto quotes = w.posts_of(From::kQuote);
   ASSERT_EQ(quotes.size(), 1u);

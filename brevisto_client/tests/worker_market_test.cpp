@@ -5,6 +5,8 @@
 // the dealer completes, and online and two-step orders.
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <google/protobuf/unknown_field_set.h>
 
 #include <nlohmann/json.hpp>
@@ -96,6 +98,48 @@ TEST_F(MarketFixture, AWalletOpenedOnAnOpenConnectionGetsTheMarketsListedBefore)
   EXPECT_EQ(list.markets(0).asset_pair().quote(), kFxusd);
   const auto names = market.market_requests();
   EXPECT_EQ(std::count(names.begin(), names.end(), "list_markets"), 1) << "the list of before the login";
+}
+
+// Each reply of the order requests names the request it answers, also
+// when the order is refused before or by the server.
+TEST_F(MarketFixture, OrderRepliesNameTheRequestTheyAnswer) {
+  config.errors = {{"cancel_order", "no such order"}, {"get_order", "order not found"}};
+  configure(config);
+  login();
+  To submit;
+  auto* o = submit.mutable_order_submit();
+  o->mutable_asset_pair()->set_base("not an asset");
+  o->mutable_asset_pair()->set_quote(std::string(kFxusd));
+  o->set_base_amount(1000);
+  o->set_trade_dir(brevisto::proto::BUY);
+  o->set_two_step(false);
+  o->set_private_(false);
+  o->set_request_id(51);
+  const auto submitted = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(submit); }).order_submit();
+  EXPECT_TRUE(submitted.has_error());
+  EXPECT_EQ(submitted.request_id(), 51u);
+
+  To edit;
+  edit.mutable_order_edit()->mutable_order_id()->set_id(42);
+  edit.mutable_order_edit()->set_price(std::numeric_limits<double>::quiet_NaN());
+  edit.mutable_order_edit()->set_request_id(52);
+  const auto edited = wait_post(From::kOrderEdit, 1, [&] { w.send_ui(edit); }).order_edit();
+  EXPECT_FALSE(edited.success());
+  EXPECT_EQ(edited.request_id(), 52u);
+
+  To cancel;
+  cancel.mutable_order_cancel()->mutable_order_id()->set_id(42);
+  cancel.mutable_order_cancel()->set_request_id(53);
+  const auto cancelled = wait_post(From::kOrderCancel, 1, [&] { w.send_ui(cancel); }).order_cancel();
+  EXPECT_FALSE(cancelled.success());
+  EXPECT_EQ(cancelled.request_id(), 53u);
+
+  To start;
+  start.mutable_start_order()->set_order_id(42);
+  start.mutable_start_order()->set_request_id(54);
+  const auto started = wait_post(From::kStartOrder, 1, [&] { w.send_ui(start); }).start_order();
+  EXPECT_EQ(started.error(), "Server error: order not found");
+  EXPECT_EQ(started.request_id(), 54u);
 }
 
 TEST_F(MarketFixture, FailedViewsReachTheAppAsErrors) {

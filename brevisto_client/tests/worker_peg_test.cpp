@@ -238,12 +238,21 @@ TEST_F(WorkerPeg, PegEditCountsOnlyItsOwnReplyAsSuccess) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     cases[i].script();
+    edit.mutable_peg_edit()->set_request_id(70 + i);
     w.send_ui(edit);
     ASSERT_TRUE(eventually([&] { return w.posts_of(From::kPegEdit).size() == i + 1; })) << logs.dump();
     const auto reply = w.posts_of(From::kPegEdit)[i].peg_edit();
     EXPECT_EQ(reply.success(), cases[i].success);
     EXPECT_EQ(reply.error_msg(), cases[i].error);
+    EXPECT_EQ(reply.request_id(), 70 + i) << "the answer names the bump it answers";
   }
+  // An order id the app cannot have had is refused at once, by its id too.
+  To bad;
+  bad.mutable_peg_edit()->set_order_id("zz");
+  bad.mutable_peg_edit()->set_request_id(79);
+  w.send_ui(bad);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kPegEdit).size() == std::size(cases) + 1; })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kPegEdit).back().peg_edit().request_id(), 79u);
   EXPECT_EQ(bodies_of("PegEdit").back()["fee_rate"], 5.0);
 }
 
@@ -284,19 +293,25 @@ TEST_F(WorkerPeg, GaidStatusAnswersNameTheirAmpIdAndAsset) {
     return std::vector<std::string>{
         brevisto_testing::ws::TradingServer::response_frame(id, json{{"Ok", {{"GaidStatus", reply}}}}.dump())};
   });
+  std::uint64_t request = 80;
   for (const auto& asset : {registered, other, std::string("not hex")}) {
     To check;
     check.mutable_gaid_status()->set_gaid("GA2zxWdhAYtREeYCVFTGRhHQmYMPAP");
     check.mutable_gaid_status()->set_asset_id(asset);
+    check.mutable_gaid_status()->set_request_id(++request);
     w.send_ui(check);
   }
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kGaidStatus).size() == 2; })) << logs.dump();
   std::map<std::string, std::string> errors;
+  std::map<std::string, std::uint64_t> requests;
   for (const auto& f : w.posts_of(From::kGaidStatus)) {
     EXPECT_EQ(f.gaid_status().gaid(), "GA2zxWdhAYtREeYCVFTGRhHQmYMPAP");
     errors[f.gaid_status().asset_id()] = f.gaid_status().error();
+    requests[f.gaid_status().asset_id()] = f.gaid_status().request_id();
   }
   EXPECT_EQ(errors, (std::map<std::string, std::string>{{registered, ""}, {other, "not registered"}}));
+  EXPECT_EQ(requests, (std::map<std::string, std::uint64_t>{{registered, 81}, {other, 82}}))
+      << "each answer names the check it answers";
   // A malformed asset id is refused without asking the server.
   EXPECT_EQ(bodies_of("GaidStatus").size(), 2u);
   const auto shown = w.posts_of(From::kShowMessage);

@@ -152,21 +152,25 @@ TEST_F(WorkerSend, FailedBroadcastKeepsTheTransactionForARetry) {
   electrum->set_fault("blockchain.transaction.broadcast", refuse);
   To send;
   send.mutable_send_tx()->set_id(id);
+  send.mutable_send_tx()->set_request_id(61);
   w.send_ui(send);
   w.settle();
   auto results = w.posts_of(From::kSendResult);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_TRUE(results[0].send_result().has_error_msg());
+  EXPECT_EQ(results[0].send_result().request_id(), 61u) << "the result names the broadcast it answers";
   EXPECT_NE(results[0].send_result().error_msg().find("min relay fee not met"), std::string::npos)
       << results[0].send_result().error_msg();
   EXPECT_TRUE(w.store->stored().tx_secrets.empty());
 
   electrum->clear_faults();
+  send.mutable_send_tx()->set_request_id(62);
   w.send_ui(send);
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kSendResult).size() == 2; })) << logs.dump();
   const auto sent = w.posts_of(From::kSendResult)[1].send_result();
   ASSERT_TRUE(sent.has_tx_item()) << sent.error_msg();
   EXPECT_EQ(sent.tx_item().id(), id);
+  EXPECT_EQ(sent.request_id(), 62u) << "the result of the sync names the broadcast it answers";
 
   const auto raw = electrum->broadcasts().back();
   const auto tx = elements::Transaction::parse(raw);

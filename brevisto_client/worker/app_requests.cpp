@@ -378,8 +378,9 @@ void wallet_request_without_wallet(WorkerData& data, const To& msg) {
   From reply;
   switch (msg.msg_case()) {
     case To::kGetRecvAddress:
-      checked_account(msg.get_recv_address());
-      show_message(data, kNoWalletData);
+      recv_address_failed(data, checked_account(msg.get_recv_address()),
+                          msg.has_request_id() ? std::optional<std::uint64_t>(msg.request_id()) : std::nullopt,
+                          std::string(kNoWalletData));
       return;
     case To::kCreateTx:
       reply.mutable_create_tx_result()->set_error_msg(std::string(kNoWalletData));
@@ -387,6 +388,7 @@ void wallet_request_without_wallet(WorkerData& data, const To& msg) {
       break;
     case To::kSendTx:
       reply.mutable_send_result()->set_error_msg(std::string(kNoWallet));
+      if (msg.send_tx().has_request_id()) reply.mutable_send_result()->set_request_id(msg.send_tx().request_id());
       break;
     case To::kLoadUtxos:
       reply.mutable_load_utxos()->set_account(checked_account(msg.load_utxos()));

@@ -248,9 +248,10 @@ void add_peg(WorkerData& data, const brevisto_api::Hash32& order_id, PegDir dir)
 }
 
 void on_gaid_status_response(WorkerData& data, const std::string& gaid, const brevisto_types::AssetId& asset_id,
-                             ServerResult result) {
+                             std::optional<std::uint64_t> request_id, ServerResult result) {
   brevisto::proto::From msg;
   auto* out = msg.mutable_gaid_status();
+  if (request_id) out->set_request_id(*request_id);
   out->set_gaid(gaid);
   out->set_asset_id(asset_id.to_hex());
   if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {

@@ -34,8 +34,9 @@ void update_server_status(WorkerData& data, const brevisto_api::ServerStatus& st
 void subscribe_peg_status(WorkerData& data, const Peg& peg);
 void add_peg(WorkerData& data, const brevisto_api::Hash32& order_id, PegDir dir);
 
+// Posts From.gaidStatus for the answer, with the request's `request_id` when it had one.
 void on_gaid_status_response(WorkerData& data, const std::string& gaid, const brevisto_types::AssetId& asset_id,
-                             ServerResult result);
+                             std::optional<std::uint64_t> request_id, ServerResult result);
 void on_conversion_rates_response(WorkerData& data, ServerResult result);
 void on_portfolio_prices_response(WorkerData& data, ServerResult result);
 

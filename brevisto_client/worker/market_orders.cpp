@@ -360,6 +360,7 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
 void market_order_submit(WorkerData& data, const To::OrderSubmit& request) {
   From msg;
   auto* out = msg.mutable_order_submit();
+  if (request.has_request_id()) out->set_request_id(request.request_id());
   auto pair = asset_pair_from_proto(request.asset_pair());
   auto trade_dir = trade_dir_from_proto(sent_enum_number(request, "trade_dir"));
   if (!pair || !trade_dir) {
@@ -398,6 +399,7 @@ void market_order_submit(WorkerData& data, const To::OrderSubmit& request) {
 void market_order_edit(WorkerData& data, const To::OrderEdit& request) {
   From msg;
   auto* out = msg.mutable_order_edit();
+  if (request.has_request_id()) out->set_request_id(request.request_id());
   auto fail = [&](const std::string& text) {
     out->set_success(false);
     out->set_error_msg(text);
@@ -434,6 +436,7 @@ void market_order_cancel(WorkerData& data, const To::OrderCancel& request) {
   From msg;
   auto* out = msg.mutable_order_cancel();
   out->set_success(reply.has_value());
+  if (request.has_request_id()) out->set_request_id(request.request_id());
   if (!reply) out->set_error_msg(reply.error().text());
   send_to_app(data.app_sender, std::move(msg));
 }

@@ -267,6 +267,7 @@ void market_start_order(WorkerData& data, const To::StartOrder& request) {
   auto order = send_market_blocking<mkt::GetOrderResponse>(data, mkt::Request{get});
   From msg;
   msg.mutable_start_order()->set_order_id(request.order_id());
+  if (request.has_request_id()) msg.mutable_start_order()->set_request_id(request.request_id());
   if (!order) {
     msg.mutable_start_order()->set_error(order.error().text());
     send_to_app(data.app_sender, std::move(msg));

@@ -177,9 +177,10 @@ std::optional<std::uint64_t> request_id_of(const Request& req) {
 
 }  // namespace
 
-void send_peg_edit_result(WorkerData& data, const ServerResult& result) {
+void send_peg_edit_result(WorkerData& data, std::optional<std::uint64_t> request_id, const ServerResult& result) {
   From msg;
   auto* out = msg.mutable_peg_edit();
+  if (request_id) out->set_request_id(*request_id);
   if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {
     out->set_success(false);
     out->set_error_msg(server_error_to_request_error(*error).text());
@@ -265,13 +266,18 @@ bool handle_peg_request(WorkerData& data, const To& msg) {
         From reply;
         reply.mutable_peg_edit()->set_success(false);
         reply.mutable_peg_edit()->set_error_msg("invalid order id");
+        if (msg.peg_edit().has_request_id()) reply.mutable_peg_edit()->set_request_id(msg.peg_edit().request_id());
         send_to_app(data.app_sender, std::move(reply));
         return true;
       }
       brevisto_api::PegEditRequest request{*order_id, std::nullopt};
       if (msg.peg_edit().has_fee_rate()) request.fee_rate = msg.peg_edit().fee_rate();
+      std::optional<std::uint64_t> request_id;
+      if (msg.peg_edit().has_request_id()) request_id = msg.peg_edit().request_id();
       send_request_with_reply(data, make_request<request_case("PegEdit")>(std::move(request)),
-                              [](WorkerData& d, ServerResult result) { send_peg_edit_result(d, result); });
+                              [request_id](WorkerData& d, ServerResult result) {
+                                send_peg_edit_result(d, request_id, result);
+                              });
       return true;
     }
     case To::kAssetDetails: {
@@ -290,9 +296,11 @@ bool handle_peg_request(WorkerData& data, const To& msg) {
         show_message(data, fmt::format("invalid asset id: {}", msg.gaid_status().asset_id()));
         return true;
       }
+      std::optional<std::uint64_t> request_id;
+      if (msg.gaid_status().has_request_id()) request_id = msg.gaid_status().request_id();
       send_request_with_reply(data, make_request<request_case("GaidStatus")>(brevisto_api::GaidStatusRequest{gaid, *asset}),
-                              [gaid, asset = *asset](WorkerData& d, ServerResult result) {
-                                on_gaid_status_response(d, gaid, asset, std::move(result));
+                              [gaid, asset = *asset, request_id](WorkerData& d, ServerResult result) {
+                                on_gaid_status_response(d, gaid, asset, request_id, std::move(result));
                               });
       return true;
     }

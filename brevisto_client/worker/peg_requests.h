@@ -16,8 +16,8 @@ namespace brevisto_client::worker {
 bool handle_peg_request(WorkerData& data, const brevisto::proto::To& msg);
 
 // Posts From.pegEdit for the answer of a PegEdit request: success only for
-// a PegEdit answer.
-void send_peg_edit_result(WorkerData& data, const ServerResult& result);
+// a PegEdit answer; the request's `request_id` is echoed when it had one.
+void send_peg_edit_result(WorkerData& data, std::optional<std::uint64_t> request_id, const ServerResult& result);
 
 // A peg status reply or notification: the pending peg-in's first
 // transaction as swapSucceed, then From.updatedPegs.

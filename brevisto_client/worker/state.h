@@ -251,6 +251,9 @@ struct WalletData {
   std::shared_ptr<WalletSession> amp_session;
   std::optional<brevisto::proto::Address> last_recv_address;
   std::optional<std::array<std::uint8_t, 32>> pending_sent_txid;
+  // The `request_id` of the `send_tx` that sent it, echoed in its result;
+  // none for a transaction the library sent on its own.
+  std::optional<std::uint64_t> pending_sent_request_id;
   std::optional<std::array<std::uint8_t, 32>> show_txid;
   bool wallet_loaded_sent = false;
   bool sync_complete_reported = false;

@@ -231,8 +231,10 @@ void process_account_txs_result(WorkerData& data, Account account, std::uint64_t
     if (wallet.pending_sent_txid && *wallet.pending_sent_txid == tx.txid) {
       From msg;
       *msg.mutable_send_result()->mutable_tx_item() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+      if (wallet.pending_sent_request_id) msg.mutable_send_result()->set_request_id(*wallet.pending_sent_request_id);
       send_to_app(data.app_sender, std::move(msg));
       wallet.pending_sent_txid.reset();
+      wallet.pending_sent_request_id.reset();
     }
   }
   ensure_assets_known(data, assets);
@@ -283,27 +285,38 @@ std::expected<std::vector<KitAddress>, std::string> kit_addresses(WorkerData& da
   return std::move(*addresses);
 }
 
+}  // namespace
+
+void recv_address_failed(WorkerData& data, Account account, std::optional<std::uint64_t> request_id,
+                         const std::string& error) {
+  show_message(data, error);
+  if (!request_id) return;
+  From msg;
+  msg.mutable_recv_address()->mutable_addr()->set_addr("");
+  msg.mutable_recv_address()->set_account(account);
+  msg.mutable_recv_address()->set_request_id(*request_id);
+  msg.mutable_recv_address()->set_error_msg(error);
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+namespace {
+
 // The AMP account's receive address comes from the backend and is checked
 // against the locally derived one.
-void get_amp_recv_address(WorkerData& data) {
-  if (!data.wallet_data) {
-    show_message(data, "wallet not found");
-    return;
-  }
+void get_amp_recv_address(WorkerData& data, std::optional<std::uint64_t> request_id) {
+  const auto fail = [&](const std::string& error) {
+    recv_address_failed(data, brevisto::proto::AMP_, request_id, error);
+  };
+  if (!data.wallet_data) return fail("wallet not found");
   // A wallet whose AMP account is not available (yet).
   auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get());
-  if (!amp) {
-    show_message(data, "the AMP wallet is disconnected");
-    return;
-  }
+  if (!amp) return fail("the AMP wallet is disconnected");
   auto address = amp->receive_address();
-  if (!address) {
-    show_message(data, address.error());
-    return;
-  }
+  if (!address) return fail(address.error());
   From msg;
   msg.mutable_recv_address()->mutable_addr()->set_addr(address->address.to_string());
   msg.mutable_recv_address()->set_account(brevisto::proto::AMP_);
+  if (request_id) msg.mutable_recv_address()->set_request_id(*request_id);
   send_to_app(data.app_sender, msg);
   data.wallet_data->last_recv_address = msg.recv_address().addr();
   // What a Jade shows the address by (its path carries the branch).
@@ -317,22 +330,19 @@ void get_amp_recv_address(WorkerData& data) {
   }
 }
 
-void get_recv_address_request(WorkerData& data, Account account) {
-  if (account == brevisto::proto::AMP_) return get_amp_recv_address(data);
+void get_recv_address_request(WorkerData& data, Account account, std::optional<std::uint64_t> request_id) {
+  if (account == brevisto::proto::AMP_) return get_amp_recv_address(data, request_id);
   WalletState* state = state_of(data);
   if (account != brevisto::proto::REG || !state || !state->kit) {
-    show_message(data, "wallet not found");
-    return;
+    return recv_address_failed(data, brevisto::proto::REG, request_id, "wallet not found");
   }
   auto address = get_recv_address(*state->kit, data.settings.next_recv_address_index);
-  if (!address) {
-    show_message(data, address.error());
-    return;
-  }
+  if (!address) return recv_address_failed(data, account, request_id, address.error());
   save_settings(data);
   From msg;
   msg.mutable_recv_address()->mutable_addr()->set_addr(address->address);
   msg.mutable_recv_address()->set_account(account);
+  if (request_id) msg.mutable_recv_address()->set_request_id(*request_id);
   send_to_app(data.app_sender, msg);
   data.wallet_data->last_recv_address = msg.recv_address().addr();
   state->last_recv_kit_address = *address;
@@ -743,6 +753,7 @@ std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, c
   }
   if (!data.wallet_data) base::panic("must be set");
   data.wallet_data->pending_sent_txid = sent->txid;
+  data.wallet_data->pending_sent_request_id.reset();
   wake_kit_sync(data);
   return sent->txid;
 }
@@ -755,8 +766,12 @@ void send_tx_request(WorkerData& data, const To::SendTx& request) {
     log::error(kWalletGlueTarget, "sending tx failed: {}", sent.error());
     From msg;
     msg.mutable_send_result()->set_error_msg(sent.error());
+    if (request.has_request_id()) msg.mutable_send_result()->set_request_id(request.request_id());
     send_to_app(data.app_sender, std::move(msg));
+    return;
   }
+  // Its result comes once the wallet's sync sees the transaction.
+  if (request.has_request_id()) data.wallet_data->pending_sent_request_id = request.request_id();
 }
 
 void load_utxos_request(WorkerData& data, Account account) {
@@ -1157,7 +1172,10 @@ void restart_wallet_sessions(WorkerData& data) {
 
 bool handle_wallet_request(WorkerData& data, const To& msg) {
   switch (msg.msg_case()) {
-    case To::kGetRecvAddress: get_recv_address_request(data, checked_account(msg.get_recv_address())); return true;
+    case To::kGetRecvAddress:
+      get_recv_address_request(data, checked_account(msg.get_recv_address()),
+                               msg.has_request_id() ? std::optional<std::uint64_t>(msg.request_id()) : std::nullopt);
+      return true;
     case To::kLoadAddresses: load_addresses_request(data, checked_account(msg.load_addresses())); return true;
     case To::kLoadUtxos: load_utxos_request(data, checked_account(msg.load_utxos())); return true;
     case To::kLoadTransactions: load_transactions_request(data); return true;

@@ -184,6 +184,10 @@ elements::Bytes final_witness_bytes(const std::vector<elements::Bytes>& stack);
 // sendTx without its error reply: signs, broadcasts and records the created
 // transaction `id`; its txid or the error text.
 std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id);
+// A receive address that could not be handed out: the message is shown,
+// and a request with a `request_id` gets its From.recvAddress with the error.
+void recv_address_failed(WorkerData& data, brevisto::proto::Account account, std::optional<std::uint64_t> request_id,
+                         const std::string& error);
 // Replaces the loaded wallet's sessions (single-signature and AMP) by ones
 // built with the current Electrum server choice and proxy; the old sessions'
 // threads end without opening another connection. A single-signature session

@@ -81,15 +81,22 @@ std::optional<std::string> AmpIdState::stokr_asset_id() const {
 void AmpIdState::refresh_amp_status(bool server_logged_in) {
   const std::string& id = *amp_id_;
   const bool can_ask = server_logged_in && !id.empty();
-  auto one = [&](auto& notifier, const std::optional<std::string>& asset) {
+  auto one = [&](auto& notifier, state::PendingRequest& check, const std::optional<std::string>& asset) {
     using State = std::decay_t<decltype(*notifier)>;
     State s;
     s.kind = GaidState::Kind::loading;
     notifier.set(s);
-    if (can_ask && asset && check_) check_(id, *asset);
+    if (!can_ask || !asset || !check_) {
+      // Its answer would come from a login that is gone, or for another AMP ID.
+      check.end(server_logged_in ? state::WaitEnd::replaced : state::WaitEnd::connection_lost);
+      return;
+    }
+    const state::RequestId request = check.begin();
+    // Not handed over: nothing answers, and the service stays loading.
+    if (!check_(id, *asset, request)) check.answer(request, state::WaitEnd::error);
   };
-  one(viza_gaid_, viza_asset_id());
-  one(stokr_gaid_, stokr_asset_id());
+  one(viza_gaid_, viza_check_, viza_asset_id());
+  one(stokr_gaid_, stokr_check_, stokr_asset_id());
 }
 
 bool AmpIdState::stokr_has_asset(const std::string& assetId) const {
@@ -104,20 +111,35 @@ bool AmpIdState::viza_has_asset(const std::string& assetId) const {
   return false;
 }
 
-void AmpIdState::on_gaid_status(const std::string& assetId, const std::string& error) {
-  const auto kind = error.empty() ? GaidState::Kind::registered : GaidState::Kind::unregistered;
-  if (stokr_has_asset(assetId)) {
+void AmpIdState::on_gaid_status(const brevisto::proto::From_GaidStatus& answer) {
+  const auto kind = answer.error().empty() ? GaidState::Kind::registered : GaidState::Kind::unregistered;
+  const auto how = answer.error().empty() ? state::WaitEnd::reply : state::WaitEnd::error;
+  if (stokr_check_.answer(answer.request_id(), how)) {
     StokrGaidState s;
     s.kind = kind;
     stokr_gaid_.set(s);
-  } else if (viza_has_asset(assetId)) {
+  } else if (viza_check_.answer(answer.request_id(), how)) {
     VizaGaidState s;
     s.kind = kind;
     viza_gaid_.set(s);
   }
 }
 
+void AmpIdState::reset_status() {
+  viza_check_.end(state::WaitEnd::view_gone);
+  stokr_check_.end(state::WaitEnd::view_gone);
+  stokr_gaid_.set({});
+  viza_gaid_.set({});
+}
+
+void AmpIdState::client_restarted() {
+  viza_check_.end(state::WaitEnd::restart);
+  stokr_check_.end(state::WaitEnd::restart);
+}
+
 void AmpIdState::clean() {
+  viza_check_.end(state::WaitEnd::connection_lost);
+  stokr_check_.end(state::WaitEnd::connection_lost);
   amp_id_.reset();
   viza_gaid_.reset();
   stokr_gaid_.reset();

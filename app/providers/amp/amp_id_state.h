@@ -6,6 +6,7 @@
 // (`gaidStatus`) for one security of each service.
 #include "app/state/family.h"
 #include "app/state/notifier.h"
+#include "app/state/pending_request.h"
 #include "brevisto.pb.h"
 
 #include <functional>
@@ -106,8 +107,10 @@ struct IssuerDomains {
 // Everything of the AMP-ID registration that lives for the app's run.
 class AmpIdState {
  public:
-  // Sends the library's `gaidStatus` request (AMP ID, asset id).
-  using CheckGaid = std::function<void(const std::string& ampId, const std::string& assetId)>;
+  // Sends the library's `gaidStatus` request (AMP ID, asset id) with the
+  // request id its answer echoes; false when it could not be handed over.
+  using CheckGaid =
+      std::function<bool(const std::string& ampId, const std::string& assetId, state::RequestId requestId)>;
 
   // The wallet's assets in the order they arrived, read whenever the
   // securities are needed.
@@ -132,13 +135,22 @@ class AmpIdState {
   // Re-checks both services: both show loading, and a service that can be
   // asked (logged in to the server, an AMP ID, a security of the service)
   // is asked; the others stay loading until a later refresh asks them.
+  // Each service's check is a wait of its own, and a refresh replaces it.
   void refresh_amp_status(bool server_logged_in);
-  // The library's `gaidStatus` answer: STOKR first, then VIZa; an answer
-  // for any other asset changes nothing.
-  void on_gaid_status(const std::string& assetId, const std::string& error);
+  // The library's `gaidStatus` answer: it sets the service whose check it
+  // answers (by its request id); any other answer changes nothing.
+  void on_gaid_status(const brevisto::proto::From_GaidStatus& answer);
+  // Whether a service's check waits for its answer.
+  bool viza_checking() const { return viza_check_.active(); }
+  bool stokr_checking() const { return stokr_check_.active(); }
+  // The registration pages are left: the checks end and both states are empty.
+  void reset_status();
+  // The client starts afresh: the checks it had end and their answers never come.
+  void client_restarted();
   bool stokr_has_asset(const std::string& assetId) const;
   bool viza_has_asset(const std::string& assetId) const;
-  // The app states are cleaned: no AMP ID, nothing known of either service.
+  // The app states are cleaned: no AMP ID, nothing known of either service,
+  // nothing asked of it.
   void clean();
 
  private:
@@ -149,6 +161,8 @@ class AmpIdState {
   VizaLoginStateNotifier viza_login_;
   VizaGaidNotifier viza_gaid_;
   StokrGaidNotifier stokr_gaid_;
+  state::PendingRequest viza_check_;
+  state::PendingRequest stokr_check_;
   VizaRegisterFailedNotifier viza_register_failed_;
   StokrLastSelectedAssetNotifier stokr_last_selected_asset_;
 };

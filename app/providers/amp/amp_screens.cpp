@@ -215,8 +215,7 @@ QString AmpRegisterScreen::viza_request_link() const {
 
 void AmpRegisterScreen::closeRegistration() {
   if (!app_) return;
-  state().stokr_gaid().set({});
-  state().viza_gaid().set({});
+  state().reset_status();
   state().viza_login().set(VizaLoginState::of(LK::loading));
   app_->wallet().goBack();
 }

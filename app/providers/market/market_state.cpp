@@ -187,6 +187,20 @@ void MarketState::attach(bw::BrevistoWallet* wallet) {
     accept_request_.end(state::WaitEnd::restart);
   });
   connected_ = wallet->server_connection().value();
+  // Orders and starts are answered by the trading server through the
+  // library: without either, their replies never come.
+  connect(&wallet->server_connection(), &state::Notifier::changed, this, [this] {
+    if (!wallet_->server_connection().value()) end_order_waits(state::WaitEnd::connection_lost);
+  });
+  connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] { end_order_waits(state::WaitEnd::restart); });
+}
+
+void MarketState::end_order_waits(state::WaitEnd how) {
+  submit_request_.end(how);
+  edit_request_.end(how);
+  cancel_request_.end(how);
+  start_request_.end(how);
+  touch();
 }
 
 void MarketState::set_clock(std::function<std::int64_t()> now_ms) {
@@ -265,6 +279,8 @@ void MarketState::schedule_release() {
     if (!market_live() && panel_held_) {
       panel_held_ = false;
       history_request_.end(state::WaitEnd::view_gone);
+      edit_request_.end(state::WaitEnd::view_gone);
+      cancel_request_.end(state::WaitEnd::view_gone);
       panel_ = Panel{};
       refresh_history();
       touch();
@@ -279,7 +295,10 @@ void MarketState::drop_page() {
     watching_one_time_ = false;
     one_time_->unwatch();
   }
-  submit_pending_ = false;
+  // A limit order or a start asked from the page is left without its answer.
+  submit_checking_ = false;
+  submit_request_.end(state::WaitEnd::view_gone);
+  start_request_.end(state::WaitEnd::view_gone);
   quotes_.forget();
   tick_.stop();
   refresh_book();
@@ -585,11 +604,34 @@ void MarketState::removeOwnOrder(const pb::OrderId& id) {
 }
 
 void MarketState::setOrderSubmit(const pb::From_OrderSubmit& m) {
-  submit_pending_ = false;
+  // Only the reply to the order that waits: one of an order whose wait
+  // ended (an earlier page's) is not this order's result.
+  if (!submit_request_.answer(m.request_id(),
+                              m.has_submit_succeed() ? state::WaitEnd::reply : state::WaitEnd::error)) {
+    base::log::warn(kMarketStateTarget, "order submit reply for a request no longer waiting; dropped");
+    return;
+  }
+  touch();
   if (!page_live()) return;
   page_.submit = m;
   check_submit_reply();
   touch();
+}
+
+void MarketState::setOrderEdit(const pb::GenericResponse& r) {
+  if (!edit_request_.answer(r.request_id(), r.success() ? state::WaitEnd::reply : state::WaitEnd::error)) {
+    base::log::warn(kMarketStateTarget, "order edit reply for a request no longer waiting; dropped");
+    return;
+  }
+  // A successful edit changes nothing here: the order comes with the own-order updates.
+  if (!r.success()) setMarketEditOrderError(r.error_msg());
+}
+
+void MarketState::setOrderCancel(const pb::GenericResponse& r) {
+  // The removal comes with the own-order updates; the reply only ends the wait.
+  if (!cancel_request_.answer(r.request_id(), r.success() ? state::WaitEnd::reply : state::WaitEnd::error)) {
+    base::log::warn(kMarketStateTarget, "order cancel reply for a request no longer waiting; dropped");
+  }
 }
 
 void MarketState::setMarketEditOrderError(const std::string& e) {
@@ -657,8 +699,27 @@ void MarketState::resetMarketStartOrder(const bw::Done&) {
 }
 
 void MarketState::setStartOrder(const pb::From_StartOrder& s) {
+  // A reply of a start that ended (a page left, another order taken since)
+  // opens nothing and drops nothing.
+  if (!start_request_.answer(s.request_id(), s.has_error() ? state::WaitEnd::error : state::WaitEnd::reply)) {
+    base::log::warn(kMarketStateTarget, "start order reply for a request no longer waiting; dropped");
+    return;
+  }
+  resetPreviewOrderQuote({});
+  resetMarketStartOrder({});
   start_order_ = s;
+  if (s.has_error()) setStartOrderError({s.error(), static_cast<std::int64_t>(s.order_id())});
   touch();
+}
+
+void MarketState::startOrder(std::uint64_t orderId, const std::optional<std::string>& privateId) {
+  pb::To to;
+  to.mutable_start_order()->set_order_id(orderId);
+  if (privateId) to.mutable_start_order()->set_private_id(*privateId);
+  const state::RequestId id = start_request_.begin();
+  to.mutable_start_order()->set_request_id(id);
+  // Not handed over: nothing will answer.
+  if (!send(to)) start_request_.answer(id, state::WaitEnd::error);
 }
 
 void MarketState::setStartOrderError(const bw::StartOrderError& e) {
@@ -1148,7 +1209,7 @@ QString MarketState::balanceText() const {
 QString MarketState::balanceTicker() const { return sell() ? baseTicker() : quoteTicker(); }
 
 bool MarketState::limitButtonEnabled() const {
-  return !insufficient_amount() && !insufficient_price(false) && !page_.submit && !submit_pending_ &&
+  return !insufficient_amount() && !insufficient_price(false) && !page_.submit && !submitPending() &&
          !limit_order_amount().amount.is_zero() && !limit_order_price().amount.is_zero();
 }
 
@@ -1157,7 +1218,7 @@ QVariantMap MarketState::review() const {
   const pb::Asset* price_asset = asset(price.assetId);
   const pb::Asset* quote = quote_asset();
   const AggregateVolume volume = aggregate_volume(true);
-  const bool submit_enabled = !insufficient_amount() && !insufficient_price(true) && !page_.submit && !submit_pending_ &&
+  const bool submit_enabled = !insufficient_amount() && !insufficient_price(true) && !page_.submit && !submitPending() &&
                               !limit_order_amount().amount.is_zero() && !limit_order_price().amount.is_zero();
   const bool jade = deps_.is_jade_wallet && deps_.is_jade_wallet();
   return {{"product", productName()},
@@ -1619,24 +1680,37 @@ void MarketState::submitReview() {
 
 void MarketState::send_order_submit(bool review) {
   // One press, one order: a second press while the signing check runs or
-  // the server has not answered sends nothing.
-  submit_pending_ = true;
+  // the order waits for its reply sends nothing.
+  if (submitPending()) return;
+  submit_checking_ = true;
+  const std::uint64_t press = ++submit_press_;
   touch();
   authorize_then(
-      [this, review] {
+      [this, review, press] {
+        // The check outlived its page: nothing goes out.
+        if (press != submit_press_ || !submit_checking_) return;
+        submit_checking_ = false;
         const auto request = submit_request(review);
         if (!request) {
-          submit_pending_ = false;
           touch();
           return;
         }
         pb::To to;
         *to.mutable_order_submit() = *request;
-        send(to);
+        const state::RequestId id = submit_request_.begin();
+        to.mutable_order_submit()->set_request_id(id);
+        if (!send(to)) {
+          // Not handed over: nothing will answer, and the buttons come back.
+          submit_request_.answer(id, state::WaitEnd::error);
+          touch();
+          return;
+        }
         if (review) deps_.dialogs.close_top_routes(Layer::own, "/desktopLimitPanelReviewOrder");
+        touch();
       },
-      [this] {
-        submit_pending_ = false;
+      [this, press] {
+        if (press != submit_press_) return;
+        submit_checking_ = false;
         touch();
       });
 }
@@ -1693,9 +1767,7 @@ void MarketState::clickBookOrder(int row, bool bid) {
   page_.limit_mode = true;
   clear_texts();
   quotes_.forget();
-  pb::To to;
-  to.mutable_start_order()->set_order_id(id);
-  send(to);
+  startOrder(id);
   touch();
 }
 
@@ -1760,10 +1832,17 @@ void MarketState::deleteOrder(const QString& orderId) {
   deps_.dialogs.show_route(kind, {{"dismissible", true}}, "/deleteOrder", Layer::root)
       .then([this, id](const QVariant& answer) {
         if (answer.toBool() != true || answer.typeId() != QMetaType::Bool) return;
-        pb::To to;
-        to.mutable_order_cancel()->mutable_order_id()->set_id(id);
-        send(to);
+        send_order_cancel(id);
       });
+}
+
+void MarketState::send_order_cancel(std::uint64_t orderId) {
+  pb::To to;
+  to.mutable_order_cancel()->mutable_order_id()->set_id(orderId);
+  const state::RequestId request = cancel_request_.begin();
+  to.mutable_order_cancel()->set_request_id(request);
+  // Not handed over: nothing will answer.
+  if (!send(to)) cancel_request_.answer(request, state::WaitEnd::error);
 }
 
 void MarketState::copyShareLink(const QString& orderId) {
@@ -1801,7 +1880,10 @@ void MarketState::acceptEdit() {
   } else {
     e->set_price(parse_order_amount(panel_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
   }
-  send(to);
+  const state::RequestId request = edit_request_.begin();
+  e->set_request_id(request);
+  // Not handed over: nothing will answer.
+  if (!send(to)) edit_request_.answer(request, state::WaitEnd::error);
   closeEdit();
 }
 
@@ -1811,9 +1893,7 @@ void MarketState::deleteEdited() {
   deps_.dialogs.show_route("DDeleteOrderDialog", {{"dismissible", true}}, "/deleteOrder", Layer::root)
       .then([this, id](const QVariant& answer) {
         if (answer.typeId() != QMetaType::Bool || !answer.toBool()) return;
-        pb::To to;
-        to.mutable_order_cancel()->mutable_order_id()->set_id(id);
-        send(to);
+        send_order_cancel(id);
         closeEdit();
       });
 }

@@ -270,7 +270,8 @@ class MarketState : public QObject, public bw::MarketServices {
   void ownOrderCreated(const pb::OwnOrder& o) override;
   void removeOwnOrder(const pb::OrderId& id) override;
   void setOrderSubmit(const pb::From_OrderSubmit& m) override;
-  void setMarketEditOrderError(const std::string& e) override;
+  void setOrderEdit(const pb::GenericResponse& r) override;
+  void setOrderCancel(const pb::GenericResponse& r) override;
   void setQuote(const pb::From_Quote& q) override;
   void setAcceptQuote(const pb::From_AcceptQuote& a) override;
   void resetPreviewOrderQuote(const bw::Done&) override;
@@ -278,8 +279,19 @@ class MarketState : public QObject, public bw::MarketServices {
   // (the instant swap with a Jade): the signing dialog counts down its time.
   void keepPreviewQuote(const QuoteSuccess& quote);
   void resetMarketStartOrder(const bw::Done&) override;
+  // The library's answer to a start: taken only when it answers the start
+  // that waits, which drops the previewed quote and the reply held before.
   void setStartOrder(const pb::From_StartOrder& s) override;
   void setStartOrderError(const bw::StartOrderError& e) override;
+  // Takes the order `orderId` (a tap in the book, a swap link with its
+  // private id): its reply is matched by the request id it carries. A
+  // newer start, the markets page going, the server's loss or a restart
+  // end the wait.
+  void startOrder(std::uint64_t orderId, const std::optional<std::string>& privateId = std::nullopt);
+  // Whether a start, a limit order, an edit or a cancel waits for its reply.
+  bool start_order_waiting() const { return start_request_.active(); }
+  bool edit_waiting() const { return edit_request_.active(); }
+  bool cancel_waiting() const { return cancel_request_.active(); }
   void setChartsData(const pb::From_ChartsSubscribe& m) override;
   void updateChartsData(const pb::From_ChartsUpdate& m) override;
   void setMarketHistoryTotal(const std::int64_t& total) override;
@@ -374,7 +386,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QVariantList stats() const;
   QVariantList chartPair() const;
   bool ordersView() const { return orders_view_; }
-  bool submitPending() const { return submit_pending_; }
+  bool submitPending() const { return submit_checking_ || submit_request_.active(); }
 
   // --- screen actions ---
   Q_INVOKABLE void selectMarket(int column, int index);
@@ -542,6 +554,10 @@ class MarketState : public QObject, public bw::MarketServices {
   void on_tab_change(const WalletMainArguments& previous);
   void on_page_values();
   void check_submit_reply();
+  void setMarketEditOrderError(const std::string& e);
+  void send_order_cancel(std::uint64_t orderId);
+  // Ends the waits of orders and starts (the server or the client went).
+  void end_order_waits(state::WaitEnd how);
   void open_preview(const QuoteSuccess& quote, bool showOrderType);
   void open_start_order_failure(const QString& kind);
   // Runs `action` once the signing check passed, `refused` when it did not.
@@ -614,7 +630,20 @@ class MarketState : public QObject, public bw::MarketServices {
   bool panel_held_ = false;
   bool release_queued_ = false;
   bool orders_view_ = false;   // kept for the run
-  bool submit_pending_ = false;
+  // A limit order's signing check runs (one press, one order); the press
+  // it belongs to, so a check that outlived its page sends nothing.
+  bool submit_checking_ = false;
+  std::uint64_t submit_press_ = 0;
+  // The limit order sent, until its reply: the markets page going, the
+  // server's loss or a restart end it too, and a reply of another (an
+  // earlier page's) answers nothing.
+  state::PendingRequest submit_request_;
+  // The edit and the cancel sent last, until their replies; a newer one,
+  // the panel of working orders going, the server's loss or a restart end them.
+  state::PendingRequest edit_request_;
+  state::PendingRequest cancel_request_;
+  // The start of another user's order, until its reply.
+  state::PendingRequest start_request_;
   PhoneNavigation phone_nav_;
   amp::StokrLastSelectedAssetNotifier own_stokr_last_;
   amp::StokrLastSelectedAssetNotifier* stokr_last_ = &own_stokr_last_;

@@ -179,17 +179,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   void resetAmpId(const Done&) override {
     if (amp_) amp_->clean();
   }
-  void setStokrGaidRegistered(const bool& registered) override {
-    if (!amp_) return;
-    amp::StokrGaidState s;
-    s.kind = registered ? amp::GaidState::Kind::registered : amp::GaidState::Kind::unregistered;
-    amp_->stokr_gaid().set(s);
-  }
-  void setVizaGaidRegistered(const bool& registered) override {
-    if (!amp_) return;
-    amp::VizaGaidState s;
-    s.kind = registered ? amp::GaidState::Kind::registered : amp::GaidState::Kind::unregistered;
-    amp_->viza_gaid().set(s);
+  void setGaidStatus(const pb::From_GaidStatus& answer) override {
+    if (amp_) amp_->on_gaid_status(answer);
   }
   bool stokrHasAsset(const std::string& assetId) const override { return amp_ && amp_->stokr_has_asset(assetId); }
   bool vizaHasAsset(const std::string& assetId) const override { return amp_ && amp_->viza_has_asset(assetId); }

@@ -148,6 +148,15 @@ PegState::PegState(Deps deps, QObject* parent)
     emit changed();
   });
   connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, &PegState::changed);
+  // A fee bump is answered by the server through the library: without
+  // either, its answer never comes.
+  if (deps_.wallet) {
+    connect(&deps_.wallet->server_connection(), &state::Notifier::changed, this, [this] {
+      if (!deps_.wallet->server_connection().value()) feeBump_.end(state::WaitEnd::connection_lost);
+    });
+    connect(deps_.wallet, &wallet::BrevistoWallet::clientStarting, this,
+            [this] { feeBump_.end(state::WaitEnd::restart); });
+  }
 }
 
 PegState::~PegState() {
@@ -163,9 +172,13 @@ int PegState::precision(const std::string& id) const {
   return wallet_state::AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(id);
 }
 
-void PegState::send(const pb::To& to) {
-  if (!deps_.wallet) return;
-  if (auto r = deps_.wallet->sendMsg(to); !r) base::log::warn(kPegStateTarget, "request not sent: {}", r.error());
+bool PegState::send(const pb::To& to) {
+  if (!deps_.wallet) return false;
+  if (auto r = deps_.wallet->sendMsg(to); !r) {
+    base::log::warn(kPegStateTarget, "request not sent: {}", r.error());
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::string> PegState::deliver_choices() const {
@@ -408,7 +421,12 @@ void PegState::resetAllPegs() {
   emit changed();
 }
 
-void PegState::pegEditResult(bool success, const std::string& error) {
+void PegState::pegEditResult(bool success, const std::string& error, state::RequestId request) {
+  // Only the answer to the fee bump that waits is recorded.
+  if (!feeBump_.answer(request, success ? state::WaitEnd::reply : state::WaitEnd::error)) {
+    base::log::warn(kPegStateTarget, "fee bump answer for a request no longer waiting; dropped");
+    return;
+  }
   editResult_ = std::make_pair(success, error);
   emit changed();
 }
@@ -756,7 +774,11 @@ bool PegState::feeDialogSave() {
     pb::To to;
     to.mutable_peg_edit()->set_order_id(*order);
     to.mutable_peg_edit()->set_fee_rate(feeValue_);
-    send(to);
+    const state::RequestId request = feeBump_.begin();
+    to.mutable_peg_edit()->set_request_id(request);
+    editResult_.reset();
+    // Not handed over: nothing will answer.
+    if (!send(to)) feeBump_.answer(request, state::WaitEnd::error);
     return true;
   }
   return false;

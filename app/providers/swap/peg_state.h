@@ -193,7 +193,10 @@ class PegState : public QObject {
   // The items of every known peg, order by order.
   std::vector<pb::TransItem> allItems() const;
   void resetPegOrderFees() { fees_.clear(), emit changed(); }
-  void pegEditResult(bool success, const std::string& error);
+  // The library's answer to a fee bump, matched by its request id.
+  void pegEditResult(bool success, const std::string& error, state::RequestId request);
+  // Whether a fee bump waits for its answer.
+  bool feeBumpPending() const { return feeBump_.active(); }
   bool knownPeg(const std::string& txid) const;
 
   // --- the tabs ---
@@ -310,7 +313,8 @@ class PegState : public QObject {
   std::vector<std::string> deliver_choices() const;
   std::vector<std::string> receive_choices() const;
   bool address_valid(const std::string& addr) const;
-  void send(const pb::To& to);
+  // False when the message could not be handed to the library.
+  bool send(const pb::To& to);
   std::int64_t balance(const std::string& id) const;
   int precision(const std::string& id) const;
   std::string streamed_amount_text(std::int64_t amount) const;
@@ -363,6 +367,9 @@ class PegState : public QObject {
   int tabViewers_ = 0;
   bool ready_ = false;
   std::optional<std::pair<bool, std::string>> editResult_;
+  // The fee bump sent last, until its answer: a newer bump, the server's
+  // loss or a restart end it.
+  state::PendingRequest feeBump_;
   std::optional<pb::TransItem> detailsItem_;
   std::string detailsTxid_;
   QString feeDialog_;

@@ -139,7 +139,7 @@ void SwapServices::setSwapNetworkError(const std::string& t) {
   next_.setSwapNetworkError(t);
 }
 void SwapServices::pegOutEditFeeRateResult(const bw::PegOutEditFeeRateResult& r) {
-  peg_->pegEditResult(r.success, r.error);
+  peg_->pegEditResult(r.success, r.error, r.requestId);
   next_.pegOutEditFeeRateResult(r);
 }
 void SwapServices::setPegInMinimumAmount(const std::int64_t& v) {

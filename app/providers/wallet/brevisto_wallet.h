@@ -137,18 +137,24 @@ class BrevistoWallet : public QObject {
   void openTxUrl(const std::string& txid, bool liquid, bool unblinded);
   // Whether the request reached the library.
   bool createTx(const pb::CreateTx& request);
-  void assetSendConfirmCommon(const pb::CreatedTx& created);
+  // Sends the broadcast of the created transaction with the request id its
+  // result echoes; false when it could not be handed to the library.
+  bool assetSendConfirmCommon(const pb::CreatedTx& created, std::uint64_t requestId = 0);
   std::string commonAddrErrorStr(const std::string& address);
   // addrType: bre_visto_client_ffi::AddrType (1 Bitcoin, 2 Liquid).
   bool isAddrTypeValid(const std::string& address, int addrType);
   void selectPaymentPage();
   void selectAssetReceive(pb::Account account);
-  void toggleRecvAddrType(pb::Account account);
+  // Asks for a new receive address of the account with the request id its
+  // reply echoes; false when it could not be handed to the library.
+  bool toggleRecvAddrType(pb::Account account, std::uint64_t requestId = 0);
   void editTxMemo();
   void loadUtxos(pb::Account account);
   void loadAddresses(pb::Account account);
   void jadeRescan();
-  void checkGaidStatus(const std::string& ampId, const std::string& assetId);
+  // Asks whether the AMP ID is registered for the asset, with the request
+  // id its answer echoes; false when it could not be handed to the library.
+  bool checkGaidStatus(const std::string& ampId, const std::string& assetId, std::uint64_t requestId = 0);
   // `requestId` (not 0) is echoed in the reply.
   void getPegOutAmount(std::optional<std::int64_t> send, std::optional<std::int64_t> recv, double feeRate,
                        std::uint64_t requestId = 0);

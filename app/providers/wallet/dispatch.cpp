@@ -162,14 +162,16 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       break;
     }
     case F::kPegOutAmount: m.onPegOutAmountReceived(from.peg_out_amount()); break;
-    case F::kPegEdit:
-      m.pegOutEditFeeRateResult(from.peg_edit().success()
-                                    ? PegOutEditFeeRateResult{}
-                                    : PegOutEditFeeRateResult{false, from.peg_edit().error_msg()});
+    case F::kPegEdit: {
+      const auto& r = from.peg_edit();
+      m.pegOutEditFeeRateResult({r.success(), r.success() ? std::string() : r.error_msg(), r.request_id()});
       break;
-    case F::kRecvAddress:
-      w.setCurrentReceiveAddress({from.recv_address().account(), from.recv_address().addr().addr()});
+    }
+    case F::kRecvAddress: {
+      const auto& r = from.recv_address();
+      w.setCurrentReceiveAddress({r.account(), r.addr().addr(), r.request_id(), r.error_msg()});
       break;
+    }
     case F::kCreateTxResult: {
       const auto& r = from.create_tx_result();
       const std::uint64_t id =
@@ -264,10 +266,11 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kOwnOrderCreated: m.ownOrderCreated(from.own_order_created()); break;
     case F::kOwnOrderRemoved: m.removeOwnOrder(from.own_order_removed()); break;
     case F::kOrderSubmit: m.setOrderSubmit(from.order_submit()); break;
-    case F::kOrderEdit:
-      if (!from.order_edit().success()) m.setMarketEditOrderError(from.order_edit().error_msg());
+    case F::kOrderEdit: m.setOrderEdit(from.order_edit()); break;
+    case F::kOrderCancel:
+      log::warn(kDispatchTarget, "OrderCancel: {}", from.order_cancel().ShortDebugString());
+      m.setOrderCancel(from.order_cancel());
       break;
-    case F::kOrderCancel: log::warn(kDispatchTarget, "OrderCancel: {}", from.order_cancel().ShortDebugString()); break;
     case F::kQuote:
       log::debug(kDispatchTarget, "From_Quote: {}", from.quote().ShortDebugString());
       m.setQuote(from.quote());
@@ -320,7 +323,15 @@ void BrevistoWallet::handleWalletLoaded() {
 }
 
 std::expected<void, std::string> BrevistoWallet::handleSendResult(const pb::From_SendResult& r) {
-  deps_.wallet.setSendTxState({SendTxState::Kind::empty});
+  // The result of a broadcast the app asked for answers that broadcast
+  // only; one whose broadcast no longer waits (the review was left, the
+  // wallet logged out) opens nothing. A transaction the library sent on
+  // its own (a peg-out's deposit) names no request and leaves the payment
+  // form alone.
+  if (r.has_request_id() && !deps_.wallet.takeSendResult(r)) {
+    log::warn(kDispatchTarget, "send result for a broadcast no longer waiting; dropped");
+    return {};
+  }
   if (!desktop()) setPage(Status::assetDetails);
   if (r.has_tx_item()) {
     if (desktop()) {
@@ -370,28 +381,16 @@ void BrevistoWallet::handleAssetDetails(const pb::From_AssetDetails& d) {
   deps_.market.insertAssetDetails(data);
 }
 
-void BrevistoWallet::handleGaidStatus(const pb::From_GaidStatus& g) {
-  auto& s = deps_.settings;
-  const bool in_stokr = s.stokrHasAsset(g.asset_id());
-  const bool in_viza = s.vizaHasAsset(g.asset_id());
-  if (g.error().empty()) {
-    if (in_stokr) return s.setStokrGaidRegistered(true);
-    if (in_viza) return s.setVizaGaidRegistered(true);
-  }
-  if (in_stokr) return s.setStokrGaidRegistered(false);
-  if (in_viza) return s.setVizaGaidRegistered(false);
-}
+// The AMP-ID state matches the answer to the check that asked.
+void BrevistoWallet::handleGaidStatus(const pb::From_GaidStatus& g) { deps_.settings.setGaidStatus(g); }
 
+// The markets page takes the reply only for the start it waits for: it
+// then drops the previewed quote and the held reply, holds this one and,
+// for an error, its `StartOrderError`.
 void BrevistoWallet::handleStartOrder(const pb::From_StartOrder& o) {
   log::debug(kDispatchTarget, "Start order: {}", o.ShortDebugString());
-  auto& m = deps_.market;
-  m.resetPreviewOrderQuote(Done{});
-  m.resetMarketStartOrder(Done{});
-  m.setStartOrder(o);
-  if (o.has_error()) {
-    log::warn(kDispatchTarget, "Start order error: {}", o.ShortDebugString());
-    m.setStartOrderError({o.error(), static_cast<std::int64_t>(o.order_id())});
-  }
+  if (o.has_error()) log::warn(kDispatchTarget, "Start order error: {}", o.ShortDebugString());
+  deps_.market.setStartOrder(o);
 }
 
 void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {

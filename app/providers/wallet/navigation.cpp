@@ -125,12 +125,14 @@ bool BrevistoWallet::createTx(const pb::CreateTx& request) {
   return true;
 }
 
-void BrevistoWallet::assetSendConfirmCommon(const pb::CreatedTx& created) {
+bool BrevistoWallet::assetSendConfirmCommon(const pb::CreatedTx& created, std::uint64_t requestId) {
   pb::To to;
   to.mutable_send_tx()->set_id(created.id());
-  send(to);
-  deps_.wallet.setSendTxState({SendTxState::Kind::sending});
+  if (requestId != 0) to.mutable_send_tx()->set_request_id(requestId);
+  const auto sent = sendMsg(to);
+  if (!sent) log::error(kNavigationTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
   notifyListeners();
+  return sent.has_value();
 }
 
 bool BrevistoWallet::isAddrTypeValid(const std::string& address, int addrType) {
@@ -152,15 +154,18 @@ std::string BrevistoWallet::commonAddrErrorStr(const std::string& address) {
 void BrevistoWallet::selectPaymentPage() { setPage(Status::paymentPage); }
 
 void BrevistoWallet::selectAssetReceive(pb::Account account) {
-  toggleRecvAddrType(account);
+  deps_.wallet.askReceiveAddress(account);
   setPage(Status::assetReceive);
   notifyListeners();
 }
 
-void BrevistoWallet::toggleRecvAddrType(pb::Account account) {
+bool BrevistoWallet::toggleRecvAddrType(pb::Account account, std::uint64_t requestId) {
   pb::To to;
   to.set_get_recv_address(account);
-  send(to);
+  if (requestId != 0) to.set_request_id(requestId);
+  const auto sent = sendMsg(to);
+  if (!sent) log::error(kNavigationTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
+  return sent.has_value();
 }
 
 void BrevistoWallet::editTxMemo() { setPage(Status::txEditMemo); }
@@ -185,12 +190,15 @@ void BrevistoWallet::jadeRescan() {
   send(to);
 }
 
-void BrevistoWallet::checkGaidStatus(const std::string& ampId, const std::string& assetId) {
+bool BrevistoWallet::checkGaidStatus(const std::string& ampId, const std::string& assetId, std::uint64_t requestId) {
   log::debug(kNavigationTarget, "Checking gaid status for ampId: {} and assetId: {}", ampId, assetId);
   pb::To to;
   to.mutable_gaid_status()->set_gaid(ampId);
   to.mutable_gaid_status()->set_asset_id(assetId);
-  send(to);
+  if (requestId != 0) to.mutable_gaid_status()->set_request_id(requestId);
+  const auto sent = sendMsg(to);
+  if (!sent) log::error(kNavigationTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
+  return sent.has_value();
 }
 
 void BrevistoWallet::getPegOutAmount(std::optional<std::int64_t> sendAmount, std::optional<std::int64_t> recvAmount,

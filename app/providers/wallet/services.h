@@ -37,6 +37,10 @@ struct AccountAsset {
 struct ReceiveAddress {
   pb::Account account = pb::REG;
   std::string recvAddress;
+  // The request it answers (0 when it named none), and why no address
+  // could be handed out.
+  std::uint64_t requestId = 0;
+  std::string errorMsg;
   std::string text() const;
 };
 
@@ -124,6 +128,8 @@ struct StartOrderError {
 struct PegOutEditFeeRateResult {
   bool success = true;
   std::string error;
+  // The fee bump it answers (0 when it named none).
+  std::uint64_t requestId = 0;
   std::string text() const;
 };
 
@@ -229,7 +235,8 @@ std::string arg_text(const T& v) {
   X(ownOrderCreated, pb::OwnOrder)                                        \
   X(removeOwnOrder, pb::OrderId)                                          \
   X(setOrderSubmit, pb::From_OrderSubmit)                                 \
-  X(setMarketEditOrderError, std::string)                                 \
+  X(setOrderEdit, pb::GenericResponse)                                    \
+  X(setOrderCancel, pb::GenericResponse)                                  \
   X(setQuote, pb::From_Quote)                                             \
   X(setAcceptQuote, pb::From_AcceptQuote)                                 \
   X(resetPreviewOrderQuote, Done)                                         \
@@ -256,8 +263,7 @@ std::string arg_text(const T& v) {
   X(resetAmpId, Done)                                                     \
   X(setFirstLaunchEmpty, Done)                                            \
   X(resetFirstLaunchState, Done)                                          \
-  X(setStokrGaidRegistered, bool)                                         \
-  X(setVizaGaidRegistered, bool)                                          \
+  X(setGaidStatus, pb::From_GaidStatus)                                   \
   X(addNotification, pb::From_SignerRequest)                              \
   X(cancelNotification, std::string)                                      \
   X(replaceSessions, pb::From_SessionList)                                \
@@ -287,6 +293,11 @@ class WalletServices {
   // The assets in the order they arrived.
   virtual std::vector<pb::Asset> assetList() const { return {}; }
   virtual std::string liquidAssetId() const { return {}; }
+  // A broadcast's result that names its request: whether it answers the
+  // broadcast that waits (which it then ends).
+  virtual bool takeSendResult(const pb::From_SendResult&) { return true; }
+  // Asks the library for a new receive address of the account, as a wait.
+  virtual void askReceiveAddress(pb::Account) {}
   // PNG bytes of an SVG of the app's assets.
   virtual Async<QByteArray> pngFromSvgAsset(const std::string& path);
 };

@@ -80,8 +80,12 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
   // The requests of a client that is gone are never answered: a form that
   // waited for one is free again.
   connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] {
+    const bool ended = receive_request_.end(state::WaitEnd::restart) | send_request_.end(state::WaitEnd::restart);
     matcher_.clear();
-    if (create_.kind != CreateTxState::Kind::creating) return;
+    if (create_.kind != CreateTxState::Kind::creating) {
+      if (ended) touch();
+      return;
+    }
     create_ = {};
     touch();
   });
@@ -208,10 +212,14 @@ void WalletState::setLiquidAssetId(const std::string& id) {
 }
 
 void WalletState::setCurrentReceiveAddress(const bw::ReceiveAddress& a) {
-  // Only the reply for the account last asked for is shown.
-  if (receive_pending_ && a.account != receive_account_) return;
-  receive_ = a;
-  receive_pending_ = false;
+  // Only the reply to the address that waits is shown: one for another
+  // account, or from before a reset or a logout, answers nothing.
+  if (!receive_request_.answer(a.requestId, a.errorMsg.empty() ? state::WaitEnd::reply : state::WaitEnd::error)) {
+    base::log::warn(kWalletStateTarget, "receive address for a request no longer waiting; dropped");
+    return;
+  }
+  // A failed one leaves no address (the library shows why).
+  receive_ = a.errorMsg.empty() ? a : bw::ReceiveAddress{a.account, {}, a.requestId, a.errorMsg};
   touch();
 }
 
@@ -243,9 +251,20 @@ void WalletState::setCreateTxState(const bw::CreateTxState& s) {
   touch();
 }
 
+// The broadcast is the state's own wait (`broadcast`): an empty send state
+// set from outside gives it up, as the payment pages' reset does.
 void WalletState::setSendTxState(const bw::SendTxState& s) {
-  send_.kind = s.kind == bw::SendTxState::Kind::sending ? SendTxState::Kind::sending : SendTxState::Kind::empty;
+  if (s.kind == bw::SendTxState::Kind::empty && send_request_.end(state::WaitEnd::view_gone)) touch();
+}
+
+bool WalletState::takeSendResult(const pb::From_SendResult& r) {
+  if (!send_request_.answer(r.request_id(), r.has_tx_item() ? state::WaitEnd::reply : state::WaitEnd::error)) {
+    return false;
+  }
+  // The payment is done and the form starts afresh; a refused one stays on review.
+  if (r.has_tx_item()) closeReview();
   touch();
+  return true;
 }
 
 void WalletState::setLoadTransactionsState(const bw::LoadState& s) {
@@ -342,14 +361,12 @@ void WalletState::on_reply(const pb::From& from) {
       touch();
       break;
     }
-    case pb::From::kSendResult: {
-      // The broadcast of this form's transaction went out: the payment is
-      // done and the form starts afresh. A refused one stays on review.
-      const bool ours = broadcast_sent_;
-      broadcast_sent_ = false;
-      if (ours && from.send_result().has_tx_item()) closeReview();
+    case pb::From::kLogout:
+      // The wallet they were asked of is gone.
+      if (receive_request_.end(state::WaitEnd::connection_lost) | send_request_.end(state::WaitEnd::connection_lost)) {
+        touch();
+      }
       break;
-    }
     case pb::From::kAssetDetails: {
       const auto& m = from.asset_details();
       if (m.has_stats()) asset_stats_[m.asset_id()] = m.stats();
@@ -1115,14 +1132,17 @@ void WalletState::setMemo(const QString& txid, const QString& memo) {
 
 void WalletState::requestReceiveAddress(int account) {
   receive_account_ = account == pb::AMP_ ? pb::AMP_ : pb::REG;
-  receive_pending_ = true;
+  const state::RequestId id = receive_request_.begin();
+  // Not handed over: nothing will answer, and nothing waits.
+  if (!wallet_ || !wallet_->toggleRecvAddrType(static_cast<pb::Account>(receive_account_), id)) {
+    receive_request_.answer(id, state::WaitEnd::error);
+  }
   touch();
-  if (wallet_) wallet_->toggleRecvAddrType(static_cast<pb::Account>(receive_account_));
 }
 
 void WalletState::resetReceive() {
+  receive_request_.end(state::WaitEnd::view_gone);
   receive_ = {};
-  receive_pending_ = false;
   receive_copied_ = false;
   receive_copied_timer_.stop();
   receive_account_ = pb::REG;
@@ -1355,6 +1375,7 @@ bool WalletState::send_create(const pb::CreateTx& request) {
 
 void WalletState::back() {
   matcher_.cancel();
+  send_request_.end(state::WaitEnd::view_gone);
   create_ = {};
   touch();
 }
@@ -1382,8 +1403,10 @@ void WalletState::broadcast() {
     authenticating_ = false;
     // Only the transaction still under review is broadcast.
     if (!ok || create_.kind != CreateTxState::Kind::created || create_.createdTx.id() != created.id() || sending()) return;
-    broadcast_sent_ = true;
-    wallet_->assetSendConfirmCommon(created);
+    const state::RequestId id = send_request_.begin();
+    // Not handed over: nothing will answer, and the review can be used again.
+    if (!wallet_ || !wallet_->assetSendConfirmCommon(created, id)) send_request_.answer(id, state::WaitEnd::error);
+    touch();
   });
 }
 
@@ -1683,6 +1706,7 @@ QString WalletState::submitImportLink(const QString& text, bool pasted) {
   using K = connect::LinkResultState;
   const bool swap = connect::UniversalLink::handleSwapLinkResult(r, [this](std::int64_t id, const std::string& privateId) {
     after_event_.defer([this, id, privateId] {
+      if (start_order_) return start_order_(static_cast<std::uint64_t>(id), privateId);
       pb::To to;
       to.mutable_start_order()->set_order_id(static_cast<std::uint64_t>(id));
       to.mutable_start_order()->set_private_id(privateId);

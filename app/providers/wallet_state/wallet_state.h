@@ -225,6 +225,10 @@ class WalletState : public QObject, public bw::WalletServices {
   // The shared error dialog (a library text as it came).
   void set_error_dialog(std::function<void(const std::string&)> show) { error_dialog_ = std::move(show); }
   void set_link_handler(LinkHandler handler) { link_handler_ = std::move(handler); }
+  // How a pasted swap link takes its order (the markets page's start, a
+  // wait of its own); without one the request goes out as it is.
+  using StartOrder = std::function<void(std::uint64_t orderId, const std::string& privateId)>;
+  void set_start_order(StartOrder start) { start_order_ = std::move(start); }
 
   // --- the bridge's wallet operations ---
   void resetDefaultAccounts(const bw::Done&) override;
@@ -250,6 +254,8 @@ class WalletState : public QObject, public bw::WalletServices {
   void setCurrentReceiveAddress(const bw::ReceiveAddress& a) override;
   void setCreateTxState(const bw::CreateTxState& s) override;
   void setSendTxState(const bw::SendTxState& s) override;
+  bool takeSendResult(const pb::From_SendResult& r) override;
+  void askReceiveAddress(pb::Account account) override { requestReceiveAddress(account); }
   void setLoadTransactionsState(const bw::LoadState& s) override;
   void resetLoadTransactionsState(const bw::Done&) override;
   void showTransaction(const pb::TransItem& item) override;
@@ -348,9 +354,11 @@ class WalletState : public QObject, public bw::WalletServices {
   QString receiveCopied() const;
   const QTimer& receive_copied_timer() const { return receive_copied_timer_; }
   const QTimer& copied_timer() const { return copied_timer_; }
-  QString receiveAddress() const { return receive_pending_ ? QString() : QString::fromStdString(receive_.recvAddress); }
+  QString receiveAddress() const {
+    return receivePending() ? QString() : QString::fromStdString(receive_.recvAddress);
+  }
   QStringList receiveGroups() const;
-  bool receivePending() const { return receive_pending_; }
+  bool receivePending() const { return receive_request_.active(); }
   int receiveAccount() const { return receive_account_; }
   QString sendAddress() const { return QString::fromStdString(send_address_); }
   QString sendAmount() const { return QString::fromStdString(send_amount_); }
@@ -400,7 +408,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString createState() const { return QString::fromStdString(create_.variant_name()); }
   QString createError() const { return QString::fromStdString(create_.errorMsg); }
   QVariantMap review() const;
-  bool sending() const { return send_.kind == SendTxState::Kind::sending; }
+  bool sending() const { return send_request_.active(); }
   QString exportState() const { return QString::fromStdString(export_.variant_name()); }
   int exportCount() const { return static_cast<int>(export_.count); }
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
@@ -612,7 +620,10 @@ class WalletState : public QObject, public bw::WalletServices {
   bool model_dirty_ = false;
 
   bw::ReceiveAddress receive_;
-  bool receive_pending_ = false;
+  // The address asked for (one at a time, of the account last asked for):
+  // its reply, its error reply, the receive view's reset, another account,
+  // a logout or a restart end it.
+  state::PendingRequest receive_request_;
   int receive_account_ = pb::REG;
 
   std::string send_address_, send_amount_, send_asset_;
@@ -623,7 +634,9 @@ class WalletState : public QObject, public bw::WalletServices {
   SelectedInputs inputs_;
   CreateTxState create_;
   CreateTxMatcher matcher_;
-  SendTxState send_;
+  // The broadcast of the reviewed transaction, from its request until its
+  // result; the review left, a logout or a restart end it too.
+  state::PendingRequest send_request_;
   ExportCsvState export_;
   QString export_result_;
   // The private file of the last phone-style export.
@@ -647,6 +660,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString share_folder_;
   state::ValueNotifier<std::string>* amp_id_ = nullptr;
   LinkHandler link_handler_;
+  StartOrder start_order_;
   std::function<void(const std::string&)> error_dialog_;
   bool import_ready_ = false;
   QString import_error_;
@@ -654,8 +668,6 @@ class WalletState : public QObject, public bw::WalletServices {
   QTimer copied_timer_;
   QString toast_;
   QTimer toast_timer_;
-  // This state asked for the broadcast whose result is awaited.
-  bool broadcast_sent_ = false;
   bool receive_copied_ = false;
   QTimer receive_copied_timer_;
   // The protection check before a broadcast is running.

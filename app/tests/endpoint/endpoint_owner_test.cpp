@@ -138,6 +138,7 @@ TEST_F(EndpointOwnerTest, NewAddressComesFromTheWalletsRegularAccount) {
   pb::From address;
   address.mutable_recv_address()->mutable_addr()->set_addr("el1qqfresh");
   address.mutable_recv_address()->set_account(pb::REG);
+  address.mutable_recv_address()->set_request_id(fake.of(pb::To::kGetRecvAddress)[0].request_id());
   reply(address);
   auto got = c.reply();
   ASSERT_TRUE(got);

@@ -131,6 +131,27 @@ class MarketStateTest : public ::testing::Test {
     ASSERT_TRUE(wallet->recvMsg(from));
     pump();
   }
+  // The request id of the latest request of the case sent (0 when none was).
+  std::uint64_t last_id(pb::To::MsgCase c) {
+    const auto sent = fake.of(c);
+    if (sent.empty()) return 0;
+    const pb::To& t = sent.back();
+    switch (c) {
+      case pb::To::kOrderSubmit: return t.order_submit().request_id();
+      case pb::To::kOrderEdit: return t.order_edit().request_id();
+      case pb::To::kOrderCancel: return t.order_cancel().request_id();
+      case pb::To::kStartOrder: return t.start_order().request_id();
+      default: return 0;
+    }
+  }
+  // A limit order of 0.5 at 25000 sent from the shown page; its request id.
+  std::uint64_t submit_limit() {
+    market_state.setLimitAmount("0.5");
+    market_state.setLimitPrice("25000");
+    market_state.limitSubmit();
+    pump();
+    return last_id(pb::To::kOrderSubmit);
+  }
   // The id of the latest history page asked for (0 when none was).
   std::uint64_t last_history_request() {
     const auto loads = fake.of(pb::To::kLoadHistory);
@@ -943,6 +964,188 @@ TEST_F(MarketStateTest, EveryEndOfAnAcceptLeavesTheNextOneWorking) {
   }
 }
 
+// Every wait of the page's orders (the limit order, the start of another
+// user's order, the edit and the cancel) through every way it can end. In
+// each, a reply carrying another request's id answers nothing; after an
+// end without the reply, the next request of the kind waits, the late
+// reply of the one that ended neither ends that wait nor shows anything,
+// and the next one ends on its own reply. A request that cannot be handed
+// to the library waits for nothing; after a success reply the server's
+// loss leaves what the reply showed in place.
+TEST_F(MarketStateTest, EveryEndOfAnOrderWaitLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, connection_lost, restart, view_gone, unsent, loss_after_success };
+  struct Kind {
+    const char* name;
+    std::function<std::uint64_t()> begin;
+    std::function<bool()> waiting;
+    std::function<void(std::uint64_t id, bool ok)> answer;
+    // The route its error reply opens; none for a reply that shows nothing.
+    const char* error_route;
+  };
+  const auto submit_reply = [&](std::uint64_t id, bool ok) {
+    pb::From f;
+    if (ok) *f.mutable_order_submit()->mutable_submit_succeed() = own(900, pb::BUY, 50'000'000, 25000);
+    else f.mutable_order_submit()->set_error("refused");
+    f.mutable_order_submit()->set_request_id(id);
+    reply(f);
+  };
+  const auto generic = [&](auto mutable_reply) {
+    return [this, mutable_reply](std::uint64_t id, bool ok) {
+      pb::From f;
+      auto* r = mutable_reply(f);
+      r->set_success(ok);
+      if (!ok) r->set_error_msg("refused");
+      r->set_request_id(id);
+      reply(f);
+    };
+  };
+  const Kind kinds[] = {
+      {"limit order", [&] { return submit_limit(); }, [&] { return market_state.submitPending(); }, submit_reply,
+       "/orderSubmitDialog"},
+      {"start",
+       [&] {
+         market_state.startOrder(42);
+         return last_id(pb::To::kStartOrder);
+       },
+       [&] { return market_state.start_order_waiting(); },
+       [&](std::uint64_t id, bool ok) {
+         pb::From f;
+         f.mutable_start_order()->set_order_id(42);
+         f.mutable_start_order()->set_request_id(id);
+         if (!ok) {
+           f.mutable_start_order()->set_error("order not found");
+           return reply(f);
+         }
+         auto* s = f.mutable_start_order()->mutable_success();
+         *s->mutable_asset_pair() = pair(kPolicy, kUsdt);
+         s->set_trade_dir(pb::BUY);
+         s->set_amount(1000);
+         s->set_price(950);
+         s->set_fee_asset(pb::BASE);
+         s->set_two_step(false);
+         reply(f);
+         quote_success(market_state.quotes().client_sub_id(), 42);
+       },
+       "/startOrderErrorDialog"},
+      {"edit",
+       [&] {
+         market_state.editOrder("7");
+         market_state.acceptEdit();
+         pump();
+         return last_id(pb::To::kOrderEdit);
+       },
+       [&] { return market_state.edit_waiting(); },
+       generic([](pb::From& f) { return f.mutable_order_edit(); }), "/desktopEditOrderError"},
+      {"cancel",
+       [&] {
+         market_state.deleteOrder("7");
+         close("/deleteOrder", true);
+         return last_id(pb::To::kOrderCancel);
+       },
+       [&] { return market_state.cancel_waiting(); },
+       generic([](pb::From& f) { return f.mutable_order_cancel(); }), nullptr},
+  };
+  const auto close_all = [&] {
+    while (!dialogs.open().isEmpty()) dialogs.close(dialogs.open().back().toMap()["id"].toInt(), QVariant());
+    pump();
+  };
+  pb::From up, down;
+  up.mutable_server_connected();
+  down.mutable_server_disconnected();
+  for (const Kind& kind : kinds) {
+    for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::view_gone,
+                          End::unsent, End::loss_after_success}) {
+      SCOPED_TRACE(std::string(kind.name) + " / " + std::to_string(static_cast<int>(end)));
+      open_page();
+      reply(up);
+      own_orders({own(7, pb::SELL, 100'000'000, 25000)});
+      fake.reset();
+      std::uint64_t first = 0;
+      if (end == End::unsent) {
+        const auto client = wallet->client_id().value();
+        wallet->client_id().set(0);
+        kind.begin();
+        wallet->client_id().set(client);
+        EXPECT_FALSE(kind.waiting()) << "nothing waits for a request the library never had";
+      } else {
+        first = kind.begin();
+        ASSERT_NE(first, 0u);
+        ASSERT_TRUE(kind.waiting());
+        kind.answer(first + 1000, false);
+        EXPECT_TRUE(kind.waiting()) << "a reply of another request answers nothing";
+        EXPECT_TRUE(routes().empty());
+      }
+      switch (end) {
+        case End::reply:
+          kind.answer(first, true);
+          EXPECT_FALSE(kind.waiting());
+          break;
+        case End::error_reply:
+          kind.answer(first, false);
+          EXPECT_FALSE(kind.waiting());
+          if (kind.error_route) EXPECT_EQ(routes(), std::vector<QString>{kind.error_route});
+          break;
+        case End::connection_lost:
+          reply(down);
+          EXPECT_FALSE(kind.waiting());
+          reply(up);
+          break;
+        case End::restart:
+          emit wallet->clientStarting();
+          pump();
+          EXPECT_FALSE(kind.waiting());
+          break;
+        case End::view_gone:
+          close_all();
+          market_state.page_hidden();
+          pump();
+          EXPECT_FALSE(kind.waiting());
+          open_page();
+          own_orders({own(7, pb::SELL, 100'000'000, 25000)});
+          break;
+        case End::unsent: break;
+        case End::loss_after_success: {
+          kind.answer(first, true);
+          const auto shown = routes();
+          reply(down);
+          EXPECT_EQ(routes(), shown) << "what the reply showed stays";
+          if (std::string(kind.name) == "limit order") {
+            EXPECT_EQ(market_state.submitResult()["kind"].toString(), "success");
+          }
+          reply(up);
+          break;
+        }
+      }
+      close_all();
+      const bool ended_without_reply = end == End::connection_lost || end == End::restart || end == End::view_gone;
+      fake.reset();
+      const std::uint64_t next = kind.begin();
+      ASSERT_NE(next, 0u);
+      EXPECT_NE(next, first);
+      EXPECT_TRUE(kind.waiting());
+      if (ended_without_reply) {
+        // The late replies of the request that ended: the next one still waits.
+        kind.answer(first, true);
+        kind.answer(first, false);
+        EXPECT_TRUE(kind.waiting()) << "a late reply ends no newer request";
+        EXPECT_TRUE(routes().empty()) << "a late reply shows nothing";
+        if (std::string(kind.name) == "limit order") {
+          fake.reset();
+          market_state.limitSubmit();
+          pump();
+          EXPECT_TRUE(fake.of(pb::To::kOrderSubmit).empty()) << "no other order before this one's answer";
+        }
+      }
+      kind.answer(next, false);
+      EXPECT_FALSE(kind.waiting());
+      if (kind.error_route) EXPECT_EQ(routes(), std::vector<QString>{kind.error_route});
+      close_all();
+      market_state.page_hidden();
+      pump();
+    }
+  }
+}
+
 // The preview shows the quote's record as it was made when the quote
 // arrived: a preview opened later has less time left.
 TEST_F(MarketStateTest, PreviewTimeToLiveCountsFromTheQuotesArrival) {
@@ -1175,6 +1378,7 @@ TEST_F(MarketStateTest, LimitReviewSubmitsTheChosenOptionsAndShowsTheResult) {
   // own orders, and the result is still shown.
   pb::From stored;
   *stored.mutable_order_submit()->mutable_submit_succeed() = own(500, pb::BUY, 50'000'000, 25000);
+  stored.mutable_order_submit()->set_request_id(r.request_id());
   reply(stored);
   ASSERT_EQ(routes(), std::vector<QString>{"/orderSubmitDialog"});
   EXPECT_EQ(market_state.submitResult()["kind"].toString(), "success");
@@ -1195,6 +1399,7 @@ TEST_F(MarketStateTest, RefusedOrdersShowTheirErrorEvenWithoutText) {
   for (const char* text : {"not enough funds", ""}) {
     pb::From refused;
     refused.mutable_order_submit()->set_error(text);
+    refused.mutable_order_submit()->set_request_id(submit_limit());
     reply(refused);
     ASSERT_EQ(routes(), std::vector<QString>{"/orderSubmitDialog"}) << text;
     EXPECT_EQ(market_state.submitResult()["kind"].toString(), "error");
@@ -1203,6 +1408,7 @@ TEST_F(MarketStateTest, RefusedOrdersShowTheirErrorEvenWithoutText) {
   }
   pb::From gaid;
   gaid.mutable_order_submit()->mutable_unregistered_gaid()->set_domain_agent("evil.com/phish");
+  gaid.mutable_order_submit()->set_request_id(submit_limit());
   reply(gaid);
   EXPECT_EQ(market_state.submitResult()["link"].toString(), "");
 }
@@ -1273,6 +1479,7 @@ TEST_F(MarketStateTest, EditSendsTheNewAmountAndPriceAndDeleteAsksFirst) {
   pb::From refused;
   refused.mutable_order_edit()->set_success(false);
   refused.mutable_order_edit()->set_error_msg("price out of range");
+  refused.mutable_order_edit()->set_request_id(edits[0].order_edit().request_id());
   reply(refused);
   ASSERT_EQ(routes(), std::vector<QString>{"/desktopEditOrderError"});
   EXPECT_EQ(market_state.editError(), "price out of range");
@@ -1293,9 +1500,14 @@ TEST_F(MarketStateTest, EditSendsTheNewAmountAndPriceAndDeleteAsksFirst) {
 TEST_F(MarketStateTest, RefusedEditIsShownOnTheHomeTabToo) {
   // No markets page holds the state: the own orders are the home tab's panel.
   market_state.panelShown();
+  own_orders({own(7, pb::SELL, 100'000'000, 25000)});
+  market_state.editOrder("7");
+  market_state.acceptEdit();
+  pump();
   pb::From refused;
   refused.mutable_order_edit()->set_success(false);
   refused.mutable_order_edit()->set_error_msg("price out of range");
+  refused.mutable_order_edit()->set_request_id(last_id(pb::To::kOrderEdit));
   reply(refused);
   ASSERT_EQ(routes(), std::vector<QString>{"/desktopEditOrderError"});
   EXPECT_EQ(market_state.editError(), "price out of range");
@@ -1464,8 +1676,10 @@ TEST_F(MarketStateTest, BookClicksTakeOthersAndOwnOfflineOrdersAndEditOwnOnlineO
 
 TEST_F(MarketStateTest, TakenOrderPreviewsItsQuoteOrShowsItsFailure) {
   open_page();
+  market_state.startOrder(42);
   pb::From started;
   started.mutable_start_order()->set_order_id(42);
+  started.mutable_start_order()->set_request_id(last_id(pb::To::kStartOrder));
   auto* s = started.mutable_start_order()->mutable_success();
   *s->mutable_asset_pair() = pair(kPolicy, kUsdt);
   s->set_trade_dir(pb::BUY);
@@ -1489,9 +1703,11 @@ TEST_F(MarketStateTest, TakenOrderPreviewsItsQuoteOrShowsItsFailure) {
   close("/desktopOrderPreview");
   EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kStopQuotes});
   // A refused start.
+  market_state.startOrder(43);
   pb::From failed;
   failed.mutable_start_order()->set_order_id(43);
   failed.mutable_start_order()->set_error("order not found");
+  failed.mutable_start_order()->set_request_id(last_id(pb::To::kStartOrder));
   reply(failed);
   ASSERT_EQ(routes(), std::vector<QString>{"/startOrderErrorDialog"});
   EXPECT_EQ(market_state.startOrderFailure()["error"].toString(), "order not found");
@@ -1904,6 +2120,7 @@ TEST_F(MarketStateTest, TheHomePanelKeepsHistoryEditsAndTheirErrorsWithoutThePag
   pb::From refused;
   refused.mutable_order_edit()->set_success(false);
   refused.mutable_order_edit()->set_error_msg("price out of range");
+  refused.mutable_order_edit()->set_request_id(last_id(pb::To::kOrderEdit));
   reply(refused);
   ASSERT_EQ(routes(), std::vector<QString>{"/desktopEditOrderError"});
   EXPECT_EQ(market_state.editError(), "price out of range");
@@ -2037,6 +2254,7 @@ TEST_F(MarketStateTest, PhoneLimitOrderIsSentOncePerCheckAsTwoStepAndLeadsToTheO
   EXPECT_EQ(settings.entries.size(), 1u) << "no second order before the server's answer";
   pb::From stored;
   *stored.mutable_order_submit()->mutable_submit_succeed() = own(501, pb::SELL, 50'000'000, 25000, 3600, true);
+  stored.mutable_order_submit()->set_request_id(sent[0].order_submit().request_id());
   reply(stored);
   ASSERT_EQ(routes(), std::vector<QString>{"/orderSubmitDialog"});
   EXPECT_EQ(dialogs.open()[0].toMap()["kind"].toString(), "MobileOrderSubmitDialog");

@@ -608,6 +608,34 @@ class Driver : public QObject {
     }
     return out;
   }
+  // The request id the last request of one case carries (of those whose
+  // text form holds `containing`, when given), for a scripted reply to
+  // name: its own `request_id`, or the request's where its case has none.
+  // "0" when no such request was sent.
+  Q_INVOKABLE QString lastRequestId(const QString& name, const QString& containing = QString()) {
+    QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    const auto* field = brevisto::proto::To::descriptor()->FindFieldByName(name.toStdString());
+    if (!count || !get || !field) return QStringLiteral("0");
+    std::uint64_t id = 0;
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      brevisto::proto::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      const auto* reflection = to.GetReflection();
+      if (!reflection->HasField(to, field)) continue;
+      if (!containing.isEmpty() && !QString::fromStdString(to.ShortDebugString()).contains(containing)) continue;
+      id = to.request_id();
+      if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) {
+        const auto& sub = reflection->GetMessage(to, field);
+        if (const auto* own = sub.GetDescriptor()->FindFieldByName("request_id")) {
+          id = sub.GetReflection()->GetUInt64(sub, own);
+        }
+      }
+    }
+    return QString::number(id);
+  }
   Q_INVOKABLE QString readFile(const QString& path) {
     QFile f(QUrl(path).isLocalFile() ? QUrl(path).toLocalFile() : path);
     if (!f.open(QIODevice::ReadOnly)) return {};

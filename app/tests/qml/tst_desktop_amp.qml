@@ -104,8 +104,8 @@ TestCase {
         compare(item("ampNotNowButton").text, page("NOT NOW"))
         verify(driver.findItem(window, "ampContinueButton") === null)
         save("register_checking")
-        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + stokrAsset + '" }'))
-        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered" }'))
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + stokrAsset + '"' + ' request_id: ' + driver.lastRequestId("gaid_status", stokrAsset) + ' }'))
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered"' + ' request_id: ' + driver.lastRequestId("gaid_status", vizaAsset) + ' }'))
         tryCompare(item("stokrBoxRegister"), "text", box("REGISTERED"))
         verify(!item("stokrBoxRegister").enabled)
         tryCompare(item("vizaBoxRegister"), "text", box("REGISTER"))
@@ -157,8 +157,14 @@ TestCase {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("ampRegister")
         item("screen:DAmpRegister")
-        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + stokrAsset + '" error: "not registered" }'))
-        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered" }'))
+        // The AMP ID told again after another: the page checks both
+        // services anew, and the answers below are those checks'.
+        const before = checks().length
+        verify(driver.post('register_amp { amp_id: "GA2another" }'))
+        verify(driver.post('register_amp { amp_id: "' + ampId + '" }'))
+        tryVerify(() => checks().length >= before + 4)
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + stokrAsset + '" error: "not registered"' + ' request_id: ' + driver.lastRequestId("gaid_status", stokrAsset) + ' }'))
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered"' + ' request_id: ' + driver.lastRequestId("gaid_status", vizaAsset) + ' }'))
         tryCompare(item("stokrBoxRegister"), "text", box("REGISTER"))
         tryCompare(item("vizaBoxRegister"), "text", box("REGISTER"))
         const rect = i => { const p = i.mapToItem(null, 0, 0); return { name: i.objectName, x: p.x, y: p.y, w: i.width, h: i.height } }
@@ -250,7 +256,7 @@ TestCase {
     function test_3_viza_register_opens_the_login_dialog() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("ampRegister")
-        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered" }'))
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered"' + ' request_id: ' + driver.lastRequestId("gaid_status", vizaAsset) + ' }'))
         tryVerify(() => item("vizaBoxRegister").enabled)
         click("vizaBoxRegister")
         status("vizaRegister")

@@ -332,7 +332,7 @@ TestCase {
         tryVerify(() => item("dLimitReviewOrderDialog") === null)
         const own = ownOrder(500, "BUY", 50000000, 25000.5, "ttl_seconds: 3600")
         verify(driver.post('own_order_created { ' + own + ' }'))
-        verify(driver.post('order_submit { submit_succeed { ' + own + ' } }'))
+        verify(driver.post('order_submit { submit_succeed { ' + own + ' } request_id: ' + driver.lastRequestId("order_submit") + ' }'))
         tryVerify(() => item("dOrderSubmitDialog") !== null)
         // The amount in the base asset, price and total in the quote, each
         // after its asset's icon.
@@ -393,7 +393,7 @@ TestCase {
         // One Enter, one order: the next waits for the answer.
         driver.keyClick(window, Qt.Key_Return)
         compare(driver.requestsOf("order_submit").length, before + 1)
-        verify(driver.post('order_submit { error: "server busy" }'))
+        verify(driver.post('order_submit { error: "server busy" request_id: ' + driver.lastRequestId("order_submit") + ' }'))
         tryVerify(() => item("dOrderSubmitDialog") !== null)
         click("submitResultClose")
         tryCompare(App.dialogs.open, "length", 0)
@@ -476,7 +476,7 @@ TestCase {
         verify(driver.requestsOf("order_edit")[0].indexOf("base_amount: 60000000") >= 0)
         tryCompare(App.dialogs.open, "length", 0)
         // A refused edit shows the library's text.
-        verify(driver.post('order_edit { success: false error_msg: "price out of range" }'))
+        verify(driver.post('order_edit { success: false error_msg: "price out of range" request_id: ' + driver.lastRequestId("order_edit") + ' }'))
         tryVerify(() => item("messageErrorText") !== null && item("messageErrorText").text === "price out of range")
         save("markets-edit-error")
         click("messageErrorClose")
@@ -642,7 +642,7 @@ TestCase {
         tryCompare(App.market.book, "count", 2)
         click("bid0")
         tryVerify(() => driver.requestsOf("start_order").length === 1)
-        verify(driver.post('start_order { order_id: 2 error: "order not found" }'))
+        verify(driver.post('start_order { order_id: 2 error: "order not found" request_id: ' + driver.lastRequestId("start_order") + ' }'))
         tryVerify(() => item("startOrderFailureText") !== null)
         save("markets-start-order-error")
         click("startOrderFailureClose")
@@ -917,7 +917,7 @@ TestCase {
         const sent = driver.requestsOf("order_edit")[driver.requestsOf("order_edit").length - 1]
         verify(sent.indexOf("price_tracking: 1.02") >= 0, sent)
         tryCompare(App.dialogs.open, "length", 0)
-        verify(driver.post('order_edit { success: false error_msg: "price out of range" }'))
+        verify(driver.post('order_edit { success: false error_msg: "price out of range" request_id: ' + driver.lastRequestId("order_edit") + ' }'))
         tryVerify(() => item("messageErrorText") !== null && item("messageErrorText").text === "price out of range")
         save("home-edit-error")
         click("messageErrorClose")

@@ -132,7 +132,7 @@ TestCase {
     function test_3_receive_screen_pictures_leave_the_texts_readable() {
         App.pageStatus.setStatus("walletAddressDetail")
         tryVerify(() => driver.requestsOf("get_recv_address").length > 0)
-        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG }'))
+        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG' + ' request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
         item("receiveQr")
         window.update()
         waitForRendering(window.contentItem)

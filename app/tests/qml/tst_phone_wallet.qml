@@ -282,7 +282,7 @@ TestCase {
         // Not a Jade wallet: no check offered.
         App.pageStatus.setStatus("walletAddressDetail")
         tryVerify(() => driver.requestsOf("get_recv_address").length > 0)
-        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG }'))
+        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG' + ' request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
         item("receiveQr")
         compare(driver.findItem(window, "receiveVerify"), null)
 
@@ -311,7 +311,7 @@ TestCase {
         save("generate_address")
         click("generateButton")
         tryCompare(App.pageStatus, "status", "walletAddressDetail")
-        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG }'))
+        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG' + ' request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
         item("receiveVerify")
         compare(App.settings.jade.verifyState, "idle")
         // A late answer of the earlier visit changes nothing.
@@ -321,6 +321,40 @@ TestCase {
         click("receiveClose")
         tryCompare(App.pageStatus, "status", "registered")
         driver.setJadeId("")
+    }
+
+    // An address the library could not hand out ends the wait: no busy
+    // indicator, no address and no headline (the library's message says
+    // why); the next visit asks again and shows its address.
+    function test_receive_that_fails_stops_waiting() {
+        const address = "tlq1qqw8re6enadhd82hk9m445kr78e7rlddcu58vypmk9mqa7e989ph30xe8ag7mcqn9rsyu433dcvpas0737sk3sjaqw3484yccj"
+        App.pageStatus.setStatus("walletAddressDetail")
+        tryVerify(() => App.walletState.receivePending)
+        verify(item("receiveBusy").visible)
+        // As the library answers: its message, then the request's error reply.
+        verify(driver.post('show_message { text: "wallet not found" }'))
+        verify(driver.post('recv_address { addr { addr: "" } account: REG error_msg: "wallet not found" request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
+        tryVerify(() => driver.findItem(window, "errorDialogText") !== null
+                        && driver.findItem(window, "errorDialogText").text === "wallet not found")
+        tryVerify(() => !App.walletState.receivePending)
+        const hidden = name => { const i = driver.findItem(window, name); return i === null || !i.visible }
+        tryVerify(() => hidden("receiveBusy"))
+        verify(hidden("receiveSuccess"))
+        verify(hidden("receiveQr"))
+        save("receive_failed")
+        click("errorDialogButton")
+        tryVerify(() => driver.findItem(window, "errorDialogText") === null)
+        save("receive_failed_closed")
+        click("receiveClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        App.pageStatus.setStatus("walletAddressDetail")
+        tryVerify(() => App.walletState.receivePending)
+        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
+        tryVerify(() => item("receiveQr").visible)
+        verify(item("receiveSuccess").visible)
+        verify(hidden("receiveBusy"))
+        click("receiveClose")
+        tryCompare(App.pageStatus, "status", "registered")
     }
 
     function test_tx_details_show_a_swap_and_a_payment_by_their_kind() {

@@ -392,7 +392,8 @@ TestCase {
         click("feeChoice:8.00")
         click("feeSave")
         tryVerify(() => driver.requestsOf("peg_edit").length === 1)
-        compare(driver.requestsOf("peg_edit")[0], 'peg_edit { order_id: "0a0b" fee_rate: 8 }')
+        compare(driver.requestsOf("peg_edit")[0],
+                'peg_edit { order_id: "0a0b" fee_rate: 8 request_id: ' + driver.lastRequestId("peg_edit") + ' }')
         closeDialogs()
     }
 

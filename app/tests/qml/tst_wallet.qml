@@ -408,7 +408,7 @@ TestCase {
         verify(item("receiveBusy") !== null)
         verify(!item("copyAddress").enabled)
         save("wallet-receive-waiting")
-        verify(driver.post('recv_address { account: REG addr { addr: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86rzpx655y5lhkt0walu3djf9cklkxd3ryld97hu8h3xepw7sh2rlu7q45dcew5" } }'))
+        verify(driver.post('recv_address { account: REG addr { addr: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86rzpx655y5lhkt0walu3djf9cklkxd3ryld97hu8h3xepw7sh2rlu7q45dcew5" }' + ' request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
         tryVerify(() => item("receiveQr") !== null)
         verify(item("copyAddress").enabled)
         tryCompare(item("receiveQr"), "status", Image.Ready)
@@ -455,6 +455,45 @@ TestCase {
         click("closeButton")
         tryCompare(App.dialogs.open, "length", 0)
         compare(App.walletState.receiveAddress, shownAddress)
+    }
+
+    // An address the library could not hand out ends the wait: the busy
+    // indicator goes (the library's message says why), nothing can be
+    // copied, and the next opening asks again and shows its address.
+    function test_3_receive_that_fails_stops_waiting() {
+        showPage("DHomePage.qml")
+        App.mainFrame.receive()
+        tryVerify(() => item("dGenerateAddressDialog") !== null)
+        tryCompare(App.walletState, "selectedAccountType", 1)
+        click("generateButton")
+        tryVerify(() => item("dReceiveDialog") !== null)
+        const asked = driver.requestsOf("get_recv_address").length
+        tryVerify(() => App.walletState.receivePending)
+        verify(item("receiveBusy").visible)
+        // As the library answers: its message, then the request's error reply.
+        verify(driver.post('show_message { text: "wallet not found" }'))
+        verify(driver.post('recv_address { account: REG addr { addr: "" } error_msg: "wallet not found" request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
+        tryVerify(() => !App.walletState.receivePending)
+        verify(item("receiveBusy") === null || !item("receiveBusy").visible)
+        compare(item("receiveQr") === null || !item("receiveQr").visible, true)
+        verify(!item("copyAddress").enabled)
+        tryVerify(() => item("errorDialogText") !== null && item("errorDialogText").text === "wallet not found")
+        save("wallet-receive-failed")
+        click("errorDialogButton")
+        tryVerify(() => item("errorDialogText") === null)
+        save("wallet-receive-failed-closed")
+        click("closeButton")
+        tryCompare(App.dialogs.open, "length", 0)
+        App.mainFrame.receive()
+        tryVerify(() => item("dGenerateAddressDialog") !== null)
+        click("generateButton")
+        tryVerify(() => driver.requestsOf("get_recv_address").length > asked)
+        tryVerify(() => App.walletState.receivePending)
+        verify(driver.post('recv_address { account: REG addr { addr: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86rzpx655y5lhkt0walu3djf9cklkxd3ryld97hu8h3xepw7sh2rlu7q45dcew5" } request_id: ' + driver.lastRequestId("get_recv_address") + ' }'))
+        tryVerify(() => item("receiveQr") !== null && item("receiveQr").visible)
+        verify(item("copyAddress").enabled)
+        click("closeButton")
+        tryCompare(App.dialogs.open, "length", 0)
     }
 
     function test_4_send_two_recipients_with_fee_deduction_review_and_broadcast() {
@@ -562,7 +601,7 @@ TestCase {
         verify(driver.requestsOf("send_tx")[0].indexOf('"tx-1"') > 0)
         tryVerify(() => !item("broadcastButton").enabled && !item("reviewBack").enabled && !item("exportTx").enabled)
         // Refused: the library's text in the error dialog over the review, which stays as it was.
-        verify(driver.post('send_result { error_msg: "test peer closed" }'))
+        verify(driver.post('send_result { error_msg: "test peer closed" request_id: ' + driver.lastRequestId("send_tx") + ' }'))
         tryVerify(() => App.dialogs.open.length === 2 && App.dialogs.open[1].kind === "error")
         compare(App.dialogs.open[0].kind, "DSendPopup")
         tryVerify(() => item("errorDialogText") !== null && item("errorDialogText").text === "test peer closed")
@@ -576,7 +615,7 @@ TestCase {
         // Broadcast again: sent, the dialog gives way to the transaction's details.
         click("broadcastButton")
         tryVerify(() => driver.requestsOf("send_tx").length === 2)
-        verify(driver.post('send_result { tx_item { id: "sent1" created_at: 1700000000000 tx { txid: "sent1" network_fee: 42 memo: "" balances { asset_id: "' + policy + '" amount: -125000000 } } } }'))
+        verify(driver.post('send_result { tx_item { id: "sent1" created_at: 1700000000000 tx { txid: "sent1" network_fee: 42 memo: "" balances { asset_id: "' + policy + '" amount: -125000000 } } } request_id: ' + driver.lastRequestId("send_tx") + ' }'))
         tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DTxPopup")
         tryCompare(App.walletState.currentTx, "txid", "sent1")
         compare(App.walletState.createState, "empty")

@@ -1371,13 +1371,96 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   reply(QString::fromStdString(rates).arg(1.5).toStdString());
   EXPECT_EQ(p.feeDialogValueText(), "12.0");
   p.openFeeRates();
-  reply("peg_edit { success: false error_msg: \"too low\" }");
+  reply("peg_edit { success: false error_msg: \"too low\" request_id: " +
+        std::to_string(edits[0].peg_edit().request_id()) + " }");
   ASSERT_TRUE(p.edit_result());
   EXPECT_EQ(p.edit_result()->second, "too low");
   // Once paid out, the rate can no longer change.
   reply("updated_pegs { order_id: \"aabb\" items { id: \"p1\" created_at: 5 peg { is_peg_in: false amount_send: "
         "100000 amount_recv: 90000 addr_send: \"lq1x\" addr_recv: \"bc1y\" txid_send: \"ts1\" txid_recv: \"r1\" } } }");
   EXPECT_FALSE(p.details()["canBump"].toBool());
+}
+
+// The fee bump through every way its wait can end: only the answer to the
+// bump that waits is recorded; after an end without it, the late answer
+// records nothing, also while the next bump waits; a bump the library never
+// had waits for nothing; the next bump ends on its own answer.
+TEST_F(SwapTest, EveryEndOfAFeeBumpLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, connection_lost, restart, unsent, replaced };
+  auto& p = swap.peg();
+  connect_server();
+  reply("updated_pegs { order_id: \"aabb\" items { id: \"p1\" created_at: 5 peg { is_peg_in: false amount_send: "
+        "100000 amount_recv: 90000 addr_send: \"lq1x\" addr_recv: \"bc1y\" txid_send: \"ts1\" } } fee_rate: 4.5 "
+        "bitcoin_network_fee: 700 }");
+  p.showDetails("ts1");
+  const auto bump = [&]() -> std::uint64_t {
+    fake.reset();
+    p.openFeeBump();
+    EXPECT_TRUE(p.feeDialogSave());
+    p.feeDialogClose();
+    const auto sent = fake.of(pb::To::kPegEdit);
+    return sent.empty() ? 0 : sent.back().peg_edit().request_id();
+  };
+  const auto answer = [&](std::uint64_t id, bool ok) {
+    reply(std::string("peg_edit { success: ") + (ok ? "true" : "false error_msg: \"too low\"") +
+          " request_id: " + std::to_string(id) + " }");
+  };
+  for (const End end : {End::reply, End::error_reply, End::connection_lost, End::restart, End::unsent, End::replaced}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    std::uint64_t first = 0;
+    if (end == End::unsent) {
+      const auto client = wallet->client_id().value();
+      wallet->client_id().set(0);
+      bump();
+      wallet->client_id().set(client);
+      connect_server();
+      EXPECT_FALSE(p.feeBumpPending()) << "nothing waits for a bump the library never had";
+    } else {
+      first = bump();
+      ASSERT_NE(first, 0u);
+      ASSERT_TRUE(p.feeBumpPending());
+      answer(first + 1000, false);
+      EXPECT_TRUE(p.feeBumpPending()) << "an answer of another bump answers nothing";
+      EXPECT_FALSE(p.edit_result());
+    }
+    switch (end) {
+      case End::reply:
+        answer(first, true);
+        ASSERT_TRUE(p.edit_result());
+        EXPECT_TRUE(p.edit_result()->first);
+        break;
+      case End::error_reply:
+        answer(first, false);
+        ASSERT_TRUE(p.edit_result());
+        EXPECT_EQ(p.edit_result()->second, "too low");
+        break;
+      case End::connection_lost:
+        reply("server_disconnected { }");
+        EXPECT_FALSE(p.feeBumpPending());
+        connect_server();
+        break;
+      case End::restart:
+        emit wallet->clientStarting();
+        pump();
+        EXPECT_FALSE(p.feeBumpPending());
+        break;
+      case End::unsent:
+      case End::replaced: break;
+    }
+    const std::uint64_t next = bump();
+    ASSERT_NE(next, 0u);
+    EXPECT_TRUE(p.feeBumpPending());
+    EXPECT_FALSE(p.edit_result()) << "a new bump waits for its own answer";
+    if (first != 0) {
+      answer(first, true);
+      EXPECT_TRUE(p.feeBumpPending()) << "a late answer ends no newer bump";
+      EXPECT_FALSE(p.edit_result());
+    }
+    answer(next, false);
+    EXPECT_FALSE(p.feeBumpPending());
+    ASSERT_TRUE(p.edit_result());
+    EXPECT_FALSE(p.edit_result()->first);
+  }
 }
 
 // The phone tab's segments: a tap on the side already shown starts it

@@ -603,14 +603,16 @@ TEST_F(WalletStateTest, FinalTransactionsComeWithTheFullList) {
 }
 
 TEST_F(WalletStateTest, ReceiveAddressShowsNothingUntilTheNewOneArrives) {
+  state.requestReceiveAddress(pb::REG);
   pb::From r;
   r.mutable_recv_address()->set_account(pb::REG);
   r.mutable_recv_address()->mutable_addr()->set_addr("lq1previous");
+  r.mutable_recv_address()->set_request_id(fake.of(pb::To::kGetRecvAddress).back().request_id());
   reply(r);
   EXPECT_EQ(state.receiveAddress(), "lq1previous");
   state.requestReceiveAddress(pb::AMP_);
-  ASSERT_EQ(fake.of(pb::To::kGetRecvAddress).size(), 1u);
-  EXPECT_EQ(fake.of(pb::To::kGetRecvAddress)[0].get_recv_address(), pb::AMP_);
+  ASSERT_EQ(fake.of(pb::To::kGetRecvAddress).size(), 2u);
+  EXPECT_EQ(fake.of(pb::To::kGetRecvAddress)[1].get_recv_address(), pb::AMP_);
   EXPECT_TRUE(state.receivePending());
   EXPECT_EQ(state.receiveAddress(), "");
   EXPECT_TRUE(state.receiveGroups().isEmpty());
@@ -619,6 +621,7 @@ TEST_F(WalletStateTest, ReceiveAddressShowsNothingUntilTheNewOneArrives) {
   EXPECT_EQ(state.receiveAddress(), "");
   r.mutable_recv_address()->set_account(pb::AMP_);
   r.mutable_recv_address()->mutable_addr()->set_addr("lq1ampaddr");
+  r.mutable_recv_address()->set_request_id(fake.of(pb::To::kGetRecvAddress).back().request_id());
   reply(r);
   EXPECT_FALSE(state.receivePending());
   EXPECT_EQ(state.receiveAddress(), "lq1ampaddr");
@@ -984,6 +987,7 @@ TEST_F(WalletStateTest, TwoRecipientsWithCoinControlAndFeeDeduction) {
   // Refused: the review stays with its transaction and can broadcast again.
   pb::From refused;
   refused.mutable_send_result()->set_error_msg("bad-txns-inputs-missingorspent");
+  refused.mutable_send_result()->set_request_id(broadcast[0].send_tx().request_id());
   reply(refused);
   EXPECT_FALSE(state.sending());
   EXPECT_EQ(state.createState(), "created");
@@ -995,11 +999,141 @@ TEST_F(WalletStateTest, TwoRecipientsWithCoinControlAndFeeDeduction) {
   // Sent: the payment is done and the form starts afresh.
   pb::From done;
   done.mutable_send_result()->mutable_tx_item()->mutable_tx()->set_txid("aa11");
+  done.mutable_send_result()->set_request_id(fake.of(pb::To::kSendTx)[1].send_tx().request_id());
   reply(done);
   EXPECT_FALSE(state.sending());
   EXPECT_EQ(state.createState(), "empty");
   EXPECT_TRUE(state.outputs().isEmpty());
   EXPECT_EQ(state.selectedInputCount(), 0);
+}
+
+// The receive address and the broadcast through every way their wait can
+// end. A reply carrying another request's id answers nothing; after an end
+// without the reply, the late reply of the request that ended answers no
+// newer one; a request the library never had waits for nothing. Either way
+// the next request waits and ends on its own reply: "sending" never stays.
+TEST_F(WalletStateTest, EveryEndOfAnAddressOrBroadcastLeavesTheNextOneWorking) {
+  enum class End { reply, error_reply, logout, restart, view_gone, unsent };
+  int n = 0;
+  const auto created = [&] {
+    balance(pb::REG, {{kPolicy, 100000000}});
+    state.setSendAddress("lq1dest");
+    state.setSendAmount("0.25");
+    ASSERT_EQ(state.startReview(false), "");
+    reply(created_reply(fake.of(pb::To::kCreateTx).back().create_tx(), "created-" + std::to_string(++n)));
+    ASSERT_EQ(state.createState(), "created");
+  };
+  struct Kind {
+    const char* name;
+    std::function<std::uint64_t()> begin;  // the request id sent, 0 when none was
+    std::function<bool()> waiting;
+    std::function<void(std::uint64_t id, bool ok)> answer;
+    std::function<void()> leave;  // the view that asked goes
+  };
+  const Kind kinds[] = {
+      {"receive address",
+       [&] {
+         fake.reset();
+         state.requestReceiveAddress(pb::REG);
+         const auto sent = fake.of(pb::To::kGetRecvAddress);
+         return sent.empty() ? 0 : sent.back().request_id();
+       },
+       [&] { return state.receivePending(); },
+       [&](std::uint64_t id, bool ok) {
+         pb::From f;
+         f.mutable_recv_address()->set_account(pb::REG);
+         f.mutable_recv_address()->mutable_addr()->set_addr(ok ? "lq1fresh" + std::to_string(id) : "");
+         if (!ok) f.mutable_recv_address()->set_error_msg("no wallet_data");
+         f.mutable_recv_address()->set_request_id(id);
+         reply(f);
+       },
+       [&] { state.resetReceive(); }},
+      {"broadcast",
+       [&]() -> std::uint64_t {
+         if (state.createState() != "created") created();
+         fake.reset();
+         state.broadcast();
+         pump();
+         const auto sent = fake.of(pb::To::kSendTx);
+         return sent.empty() ? 0 : sent.back().send_tx().request_id();
+       },
+       [&] { return state.sending(); },
+       [&](std::uint64_t id, bool ok) {
+         pb::From f;
+         if (ok) f.mutable_send_result()->mutable_tx_item()->mutable_tx()->set_txid("sent" + std::to_string(id));
+         else f.mutable_send_result()->set_error_msg("bad-txns-inputs-missingorspent");
+         f.mutable_send_result()->set_request_id(id);
+         reply(f);
+       },
+       [&] { state.closeReview(); }},
+  };
+  for (const Kind& kind : kinds) {
+    for (const End end : {End::reply, End::error_reply, End::logout, End::restart, End::view_gone, End::unsent}) {
+      SCOPED_TRACE(std::string(kind.name) + " / " + std::to_string(static_cast<int>(end)));
+      std::uint64_t first = 0;
+      if (end == End::unsent) {
+        if (std::string(kind.name) == "broadcast" && state.createState() != "created") created();
+        const auto client = wallet->client_id().value();
+        wallet->client_id().set(0);
+        kind.begin();
+        wallet->client_id().set(client);
+        EXPECT_FALSE(kind.waiting()) << "nothing waits for a request the library never had";
+      } else {
+        first = kind.begin();
+        ASSERT_NE(first, 0u);
+        ASSERT_TRUE(kind.waiting());
+        kind.answer(first + 1000, true);
+        EXPECT_TRUE(kind.waiting()) << "a reply of another request answers nothing";
+        if (std::string(kind.name) == "broadcast") EXPECT_EQ(state.createState(), "created");
+        else EXPECT_EQ(state.receiveAddress(), "");
+      }
+      switch (end) {
+        case End::reply:
+          kind.answer(first, true);
+          EXPECT_FALSE(kind.waiting());
+          if (std::string(kind.name) == "broadcast") EXPECT_EQ(state.createState(), "empty") << "the payment is done";
+          else EXPECT_EQ(state.receiveAddress().toStdString(), "lq1fresh" + std::to_string(first));
+          break;
+        case End::error_reply:
+          kind.answer(first, false);
+          EXPECT_FALSE(kind.waiting());
+          if (std::string(kind.name) == "broadcast") EXPECT_EQ(state.createState(), "created") << "the review stays";
+          else EXPECT_EQ(state.receiveAddress(), "");
+          break;
+        case End::logout: {
+          pb::From out;
+          out.mutable_logout();
+          reply(out);
+          EXPECT_FALSE(kind.waiting());
+          break;
+        }
+        case End::restart:
+          emit wallet->clientStarting();
+          pump();
+          EXPECT_FALSE(kind.waiting());
+          break;
+        case End::view_gone:
+          kind.leave();
+          EXPECT_FALSE(kind.waiting());
+          break;
+        case End::unsent: break;
+      }
+      const std::uint64_t next = kind.begin();
+      ASSERT_NE(next, 0u);
+      EXPECT_TRUE(kind.waiting());
+      if (end == End::logout || end == End::restart || end == End::view_gone) {
+        kind.answer(first, true);
+        EXPECT_TRUE(kind.waiting()) << "a late reply ends no newer request";
+        if (std::string(kind.name) == "broadcast") EXPECT_EQ(state.createState(), "created");
+        else EXPECT_EQ(state.receiveAddress(), "");
+      }
+      kind.answer(next, true);
+      EXPECT_FALSE(kind.waiting());
+      kind.leave();
+      while (!dialogs.open().isEmpty()) dialogs.close(dialogs.open().back().toMap()["id"].toInt(), QVariant());
+      pump();
+    }
+  }
 }
 
 TEST_F(WalletStateTest, ShortMessagesLastFiveSecondsAndBuildFailuresGoToTheErrorDialog) {

@@ -9,7 +9,9 @@ import "../../Controls"
 import "../Jade"
 
 // A receive address of the chosen account with its QR code. Until the
-// library's new address arrives nothing can be copied: a busy indicator.
+// library's new address arrives nothing can be copied: a busy indicator,
+// while the request waits (one the library could not answer says why in
+// its own message and leaves the box empty).
 // A copy says so in the banner at the foot for a moment.
 WalletDialogFrame {
     id: dialog
@@ -44,7 +46,7 @@ WalletDialogFrame {
             BusyIndicator {
                 objectName: "receiveBusy"
                 anchors.centerIn: parent
-                running: dialog.address === ""
+                running: dialog.ws.receivePending
                 visible: running
             }
             Image {

@@ -47,15 +47,19 @@ BreVistoScaffold {
         spacing: Theme.gapM
         PhoneText {
             objectName: "receiveSuccess"
+            visible: page.wallet.receiveAddress !== ""
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.amp ? qsTr("Address for AMP Securities wallet successfully generated")
                            : qsTr("Address for regular wallet successfully generated")
         }
+        // While the address is asked for; one the library could not hand
+        // out says why in its own message.
         BusyIndicator {
+            objectName: "receiveBusy"
             Layout.alignment: Qt.AlignHCenter
-            visible: page.wallet.receiveAddress === ""
+            visible: page.wallet.receivePending
             running: visible
         }
         Rectangle {
