@@ -82,6 +82,13 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
   connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] {
     const bool ended = receive_request_.end(state::WaitEnd::restart) | send_request_.end(state::WaitEnd::restart);
     matcher_.clear();
+    // A save dialog open for the list of the client that is gone closes
+    // and writes nothing: the next client may list another wallet.
+    if (csv_save_.end(state::WaitEnd::restart)) {
+      base::log::info(kWalletStateTarget, "CSV export: the client restarted before a place was chosen");
+      csv_save_state_ = QStringLiteral("error");
+      touch();
+    }
     if (create_.kind != CreateTxState::Kind::creating) {
       if (ended) touch();
       return;

@@ -431,31 +431,37 @@ TEST_F(WalletStateTest, AFailedLoadGoesWithTheLastViewAndTheNextTriggerLoads) {
 }
 
 // The export dialog closed under its save dialog (every popup closes for a
-// link or a request): the save it began ends, and the export button is on.
+// link or a request), or the client restarted while the save dialog was
+// open: the save it began ends, the save dialog closes, a place chosen in
+// it afterwards writes nothing, and the next export saves.
 TEST_F(WalletStateTest, AnExportClosedDuringItsSaveEndsTheSave) {
-  state.openExport();
-  pump();
-  loaded({tx("t1", 1000, {{kPolicy, 5}})});
-  const auto save = state.beginCsvSave();
-  ASSERT_EQ(state.csvSaveState(), "loading");
-  ASSERT_EQ(state.csvSaveRequest(), save);
-  state.closeExport();
-  EXPECT_EQ(state.csvSaveState(), "error");
-  EXPECT_EQ(state.csvSaveRequest(), 0) << "the save dialog showing it closes";
-  // The place chosen in a save dialog left on screen writes nothing.
-  const auto file = std::filesystem::path(::testing::TempDir()) / "late_choice.csv";
-  std::filesystem::remove(file);
-  EXPECT_FALSE(state.exportCsv(save, QString::fromStdString(file.string())));
-  EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(state.csvSaveState(), "error");
-  // The next export saves.
-  state.openExport();
-  pump();
-  loaded({tx("t1", 1000, {{kPolicy, 5}})});
-  const auto next = state.beginCsvSave();
-  EXPECT_TRUE(state.exportCsv(next, QString::fromStdString(file.string())));
-  EXPECT_TRUE(std::filesystem::exists(file));
-  state.closeExport();
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "client restarted" : "export closed");
+    state.openExport();
+    pump();
+    loaded({tx("t1", 1000, {{kPolicy, 5}})});
+    const auto save = state.beginCsvSave();
+    ASSERT_EQ(state.csvSaveState(), "loading");
+    ASSERT_EQ(state.csvSaveRequest(), save);
+    if (restart) emit wallet->clientStarting();
+    else state.closeExport();
+    EXPECT_EQ(state.csvSaveState(), "error");
+    EXPECT_EQ(state.csvSaveRequest(), 0) << "the save dialog showing it closes";
+    const auto file = std::filesystem::path(::testing::TempDir()) / "late_choice.csv";
+    std::filesystem::remove(file);
+    EXPECT_FALSE(state.exportCsv(save, QString::fromStdString(file.string())));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(state.csvSaveState(), "error");
+    if (restart) state.closeExport();
+    // The next export saves.
+    state.openExport();
+    pump();
+    loaded({tx("t1", 1000, {{kPolicy, 5}})});
+    const auto next = state.beginCsvSave();
+    EXPECT_TRUE(state.exportCsv(next, QString::fromStdString(file.string())));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    state.closeExport();
+  }
 }
 
 // The phone-style export without a share sheet: the private file it shares
