@@ -1,11 +1,16 @@
 #include "brevisto_amp/connection.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +25,54 @@
 #include "zkp/unblind.h"
 
 namespace brevisto_amp {
+
+namespace {
+
+// Work handed off a connection's strand (unblinding a large outputs list,
+// deriving an address list) runs on a thread of its own. The process's end
+// waits for the threads still running, so none of them touches the key
+// context or the logger while static objects are being destroyed. The
+// registry is made at the first hand-off, after the keys that work uses,
+// so it is destroyed before them.
+class AsideThreads {
+ public:
+  static AsideThreads& instance() {
+    static AsideThreads threads;
+    return threads;
+  }
+  void run(std::function<void()> work) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(mutex_);
+    std::erase_if(running_, [](Running& r) {
+      if (!r.done->load()) return false;
+      r.thread.join();
+      return true;
+    });
+    try {
+      running_.push_back({std::thread([work = std::move(work), done] {
+                            work();
+                            done->store(true);
+                          }),
+                          done});
+    } catch (const std::system_error&) {
+      base::panic("must not fail");
+    }
+  }
+  ~AsideThreads() {
+    std::lock_guard lock(mutex_);
+    for (auto& r : running_) r.thread.join();
+  }
+
+ private:
+  struct Running {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::mutex mutex_;
+  std::vector<Running> running_;
+};
+
+}  // namespace
 
 namespace detail {
 // The command channel: an unbounded queue whose task side wakes the
@@ -215,11 +268,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Hands `work` off the strand.
   void run_aside(std::function<void()> work) const {
     if (run_aside_) return run_aside_(std::move(work));
-    try {
-      std::thread(std::move(work)).detach();
-    } catch (const std::system_error&) {
-      base::panic("must not fail");
-    }
+    AsideThreads::instance().run(std::move(work));
   }
   template <class E>
   void emit(E e) {
