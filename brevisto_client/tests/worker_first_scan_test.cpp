@@ -107,7 +107,8 @@ TEST_F(FirstScan, ALateAccountIsLetGoOnItsFailureOrAfterTheGrace) {
   events({AccountScanned{0, 2}, NewTxs{}});
   ASSERT_EQ(count(From::kSyncComplete), 1u) << logs.dump();
   EXPECT_EQ(count(From::kNewTx), 1u);
-  EXPECT_FALSE(w.posts_of(From::kBalanceUpdate).empty());
+  // The balances come from the sync's job thread.
+  EXPECT_TRUE(eventually([&] { return !w.posts_of(From::kBalanceUpdate).empty(); }));
   EXPECT_LT(w.clock->now() - before, std::chrono::seconds(5)) << "let go on the failure, not the grace";
   const auto named = late();
   ASSERT_EQ(named.size(), 1u);
