@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -171,6 +172,31 @@ inline std::string encode(const brevisto::proto::To& to) { return to.SerializeAs
 inline void send(std::uint64_t client, const brevisto::proto::To& to) {
   const std::string bytes = encode(to);
   lib().send_request(client, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Points the client's wallet sessions at an Electrum peer on loopback (plain TCP).
+inline void use_electrum(std::uint64_t client, std::uint16_t port) {
+  brevisto::proto::To electrum_choice;
+  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
+  custom->set_host("127.0.0.1");
+  custom->set_port(port);
+  custom->set_use_tls(false);
+  send(client, electrum_choice);
+}
+
+// One to three random byte edits of `bytes`: a change, a bit flip, an
+// insert or an erase at a random place.
+inline void mutate(std::string& bytes, std::mt19937& rng) {
+  const int edits = 1 + static_cast<int>(rng() % 3);
+  for (int e = 0; e < edits && !bytes.empty(); ++e) {
+    const std::size_t at = rng() % bytes.size();
+    switch (rng() % 4) {
+      case 0: bytes[at] = static_cast<char>(rng()); break;
+      case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8))); break;
+      case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(rng())); break;
+      default: bytes.erase(at, 1); break;
+    }
+  }
 }
 
 inline std::uint64_t start(std::int32_t env, std::int64_t port) {
