@@ -413,14 +413,7 @@ TEST(HostAmpSoakChild, MutatedRequestsWhileAmpConnectionsWait) {
         const To* turns[] = {&proxy_on, &proxy_off, &logout, &login};
         send(client, *turns[rng() % 4]);
       }
-      std::string bytes = seeds[rng() % seeds.size()];
-      mutate(bytes, rng);
-      To to;
-      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-      if (!brevisto::proto::decode_message(data, bytes.size(), to)) continue;  // misuse: not sent
-      const auto* request = brevisto::proto::received_case(to, *oneof);
-      if (request == nullptr || outside.contains(request->number())) continue;
-      lib().send_request(client, data, bytes.size());
+      if (!send_mutated(client, seeds, rng, *oneof, outside)) continue;
       ++sent;
       if (sent % 50 == 0) (void)inbox.all();
     }

@@ -30,6 +30,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_client/ffi/brevisto_client.h"
 #include "brevisto_client/tests/eventually.h"
+#include "proto/codec.h"
 #include "testing/paths/test_paths.h"
 
 namespace host_test {
@@ -197,6 +198,21 @@ inline void mutate(std::string& bytes, std::mt19937& rng) {
       default: bytes.erase(at, 1); break;
     }
   }
+}
+
+// Sends one of `seeds` with random edits when it still decodes as a request
+// of `oneof` outside `outside`; false when it does not and nothing was sent.
+inline bool send_mutated(std::uint64_t client, const std::vector<std::string>& seeds, std::mt19937& rng,
+                         const google::protobuf::OneofDescriptor& oneof, const std::set<int>& outside) {
+  std::string bytes = seeds[rng() % seeds.size()];
+  mutate(bytes, rng);
+  brevisto::proto::To to;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (!brevisto::proto::decode_message(data, bytes.size(), to)) return false;
+  const auto* request = brevisto::proto::received_case(to, oneof);
+  if (request == nullptr || outside.contains(request->number())) return false;
+  lib().send_request(client, data, bytes.size());
+  return true;
 }
 
 inline std::uint64_t start(std::int32_t env, std::int64_t port) {

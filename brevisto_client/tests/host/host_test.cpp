@@ -293,14 +293,7 @@ TEST(ClientLibrary, MutatedRequestsNeverStopTheWorker) {
   std::mt19937 rng(20261215);
   int sent = 0;
   for (int i = 0; i < 100000 && sent < 3000; ++i) {
-    std::string bytes = seeds[rng() % seeds.size()];
-    mutate(bytes, rng);
-    brevisto::proto::To to;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (!brevisto::proto::decode_message(data, bytes.size(), to)) continue;  // misuse: not sent
-    const auto* request = brevisto::proto::received_case(to, *oneof);
-    if (request == nullptr || outside.contains(request->number())) continue;
-    lib().send_request(client, data, bytes.size());
+    if (!send_mutated(client, seeds, rng, *oneof, outside)) continue;
     ++sent;
     if (sent % 200 == 0) {
       for (const auto& p : take_posts(port)) (void)read_reply(p);
