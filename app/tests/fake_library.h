@@ -41,4 +41,15 @@ struct FakeLibrary {
   }
 };
 
+// Runs `begin` while the wallet has no library client, as when the client
+// goes away between the user's action and its request; the client is back
+// afterwards.
+template <class Wallet, class Begin>
+void without_client(Wallet& wallet, Begin&& begin) {
+  const auto client = wallet.client_id().value();
+  wallet.client_id().set(0);
+  begin();
+  wallet.client_id().set(client);
+}
+
 }  // namespace app::test_support

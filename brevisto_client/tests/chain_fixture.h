@@ -1,15 +1,18 @@
 #pragma once
 // The JSON files beside the regtest fixture chain (wallet.json: the node
-// wallet's mnemonic, balances and transactions), and the balances they give.
+// wallet's mnemonic, balances and transactions), the balances they give, and
+// an Electrum test server over the chain.
 
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "brevisto.pb.h"
+#include "testing/electrum/electrum_server.h"
 #include "testing/paths/test_paths.h"
 
 namespace brevisto_client::worker::testing {
@@ -19,6 +22,14 @@ inline std::string chain_fixture_dir() { return std::string(BREVISTO_TEST_DATA_D
 inline nlohmann::json chain_fixture_json(const std::string& name) {
   std::ifstream in(chain_fixture_dir() + "/" + name);
   return nlohmann::json::parse(in);
+}
+
+// The Electrum test server over the regtest fixture chain; null when the
+// chain's files do not load.
+inline std::unique_ptr<brevisto_testing::electrum::Server> fixture_electrum() {
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  if (!chain) return nullptr;
+  return std::make_unique<brevisto_testing::electrum::Server>(std::move(*chain));
 }
 
 // The node wallet's balance of each asset (mempool included), by asset hex.

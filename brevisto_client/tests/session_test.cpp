@@ -24,12 +24,11 @@ namespace brevisto_client::worker {
 namespace {
 
 using json = nlohmann::json;
-using brevisto_testing::electrum::Chain;
-using brevisto_testing::electrum::Server;
 using namespace std::chrono_literals;
 
 using testing::chain_fixture_dir;
 using testing::chain_fixture_json;
+using testing::fixture_electrum;
 
 // Events of a session, shared with its update threads (which may outlive a test).
 struct Events {
@@ -146,12 +145,11 @@ TEST(KitSession, StartRemovesTheOldStoreAndRefusesBadKeys) {
 
 TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
   const json wallet = chain_fixture_json("wallet.json");
-  auto chain = Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  Server server(std::move(*chain));
+  auto server = fixture_electrum();
+  ASSERT_TRUE(server);
   TempDir dir;
   auto events = std::make_shared<Events>();
-  auto started = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+  auto started = KitSession::start(regtest_params(dir.path, server->port()), events->callback(events));
   ASSERT_TRUE(started);
   auto session = *started;
 
@@ -275,7 +273,7 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
   // A new block: the next poll raises a new tip.
   const std::size_t tips = events->count(KitEventKind::NewTip);
   const auto blocks = chain_fixture_json("blocks.json");
-  server.push_block(*elements::hex_decode(blocks["blocks"].back()["header_hex"].get<std::string>()));
+  server->push_block(*elements::hex_decode(blocks["blocks"].back()["header_hex"].get<std::string>()));
   session->wake();
   ASSERT_TRUE(events->wait(KitEventKind::NewTip, tips + 1));
   EXPECT_EQ(session->tip_height(), wallet["tip_height"].get<std::uint32_t>() + 1);
@@ -298,9 +296,8 @@ struct WarnLog final : base::log::Logger {
 };
 
 TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
-  auto chain = Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  Server server(std::move(*chain));
+  auto server = fixture_electrum();
+  ASSERT_TRUE(server);
   TempDir dir;
   std::filesystem::path store;
   {
@@ -314,7 +311,7 @@ TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
   static auto* logger = new WarnLog;  // update threads may log after the test
   auto* previous = base::log::set_logger(logger);
   auto events = std::make_shared<Events>();
-  auto session = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+  auto session = KitSession::start(regtest_params(dir.path, server->port()), events->callback(events));
   base::log::set_logger(previous);
   ASSERT_TRUE(session);
   {
@@ -337,7 +334,7 @@ TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
 
   // The rebuilt store opens again on the next start and counts as synced.
   auto again = std::make_shared<Events>();
-  auto reopened = KitSession::start(regtest_params(dir.path, server.port()), again->callback(again));
+  auto reopened = KitSession::start(regtest_params(dir.path, server->port()), again->callback(again));
   ASSERT_TRUE(reopened);
   ASSERT_TRUE(again->wait(KitEventKind::AllSynced));
   EXPECT_EQ((*reopened)->load_utxos()->size(), balances->size());
@@ -428,12 +425,11 @@ TEST(KitSession, StoreThatCannotBeRemovedStartsOverBesideIt) {
 }
 
 TEST(KitSession, ConnectsThroughTheProxyWithTheServerNameUnresolved) {
-  auto chain = Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  Server server(std::move(*chain));
+  auto server = fixture_electrum();
+  ASSERT_TRUE(server);
   brevisto_testing::electrum::Socks5Relay relay;
   TempDir dir;
-  auto params = regtest_params(dir.path, server.port());
+  auto params = regtest_params(dir.path, server->port());
   params.server.host = "localhost";
   auto proxy = brevisto_types::ProxyAddress::parse("127.0.0.1:" + std::to_string(relay.port()));
   ASSERT_TRUE(proxy);
@@ -444,7 +440,7 @@ TEST(KitSession, ConnectsThroughTheProxyWithTheServerNameUnresolved) {
   ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
   const auto requests = relay.requests();
   ASSERT_EQ(requests.size(), 2u);  // one connection per account
-  EXPECT_EQ(requests[0], "localhost:" + std::to_string(server.port()));
+  EXPECT_EQ(requests[0], "localhost:" + std::to_string(server->port()));
 }
 
 // Each account tells the end of its first scan, and the first failure on
@@ -453,13 +449,12 @@ TEST(KitSession, ConnectsThroughTheProxyWithTheServerNameUnresolved) {
 // own scan ends, while the other account's coins are listed.
 TEST(KitSession, EachAccountTellsItsFirstScanAndALateOneIsLeftOut) {
   const json wallet = chain_fixture_json("wallet.json");
-  auto chain = Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  Server server(std::move(*chain));
+  auto server = fixture_electrum();
+  ASSERT_TRUE(server);
   TempDir dir;
   {
     auto events = std::make_shared<Events>();
-    auto first = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+    auto first = KitSession::start(regtest_params(dir.path, server->port()), events->callback(events));
     ASSERT_TRUE(first);
     ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
     std::set<std::size_t> scanned;
@@ -474,9 +469,9 @@ TEST(KitSession, EachAccountTellsItsFirstScanAndALateOneIsLeftOut) {
   std::set<std::string> nested;
   for (const auto& a : wallet["addresses"])
     if (a["script_type"] == "p2sh-p2wpkh") nested.insert(a["electrum_scripthash"].get<std::string>());
-  server.stall_script_hashes(nested);
+  server->stall_script_hashes(nested);
   auto events = std::make_shared<Events>();
-  auto started = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+  auto started = KitSession::start(regtest_params(dir.path, server->port()), events->callback(events));
   ASSERT_TRUE(started);
   auto session = *started;
   ASSERT_TRUE(events->wait(KitEventKind::Scanned));
@@ -495,7 +490,7 @@ TEST(KitSession, EachAccountTellsItsFirstScanAndALateOneIsLeftOut) {
   EXPECT_FALSE(all->empty());
   EXPECT_EQ(events->count(KitEventKind::AllSynced), 0u);
   EXPECT_EQ(events->count(KitEventKind::Scanned), 1u);
-  server.stop();
+  server->stop();
 }
 
 TEST(KitSession, EachAccountTellsTheFirstFailureOfItsFirstScan) {
@@ -571,12 +566,11 @@ TEST(ElectrumEndpoint, ServerTable) {
 }
 
 TEST(KitSession, BackgroundSessionScansOnlyWhenWokenOrBroughtToTheForeground) {
-  auto chain = Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  Server server(std::move(*chain));
+  auto server = fixture_electrum();
+  ASSERT_TRUE(server);
   TempDir dir;
   auto events = std::make_shared<Events>();
-  auto params = regtest_params(dir.path, server.port());
+  auto params = regtest_params(dir.path, server->port());
   params.app_active = false;
   auto started = KitSession::start(std::move(params), events->callback(events));
   ASSERT_TRUE(started);

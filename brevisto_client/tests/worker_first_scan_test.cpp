@@ -140,14 +140,13 @@ TEST_F(FirstScan, AnAccountThatNeverAnswersIsLetGoAfterTheOthersGrace) {
 TEST(FirstScanPeer, AServerThatIgnoresOneAccountHidesOnlyThatAccount) {
   CaptureLogger logs;
   const nlohmann::json wallet = chain_fixture_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  auto electrum = fixture_electrum();
+  ASSERT_TRUE(electrum);
   std::set<std::string> nested;
   for (const auto& a : wallet["addresses"])
     if (a["script_type"] == "p2sh-p2wpkh") nested.insert(a["electrum_scripthash"].get<std::string>());
   ASSERT_FALSE(nested.empty());
-  electrum.stall_script_hashes(nested);
+  electrum->stall_script_hashes(nested);
 
   // The native account's unspent coins, by outpoint and by asset.
   std::set<std::string> native_coins, nested_coins;
@@ -167,7 +166,7 @@ TEST(FirstScanPeer, AServerThatIgnoresOneAccountHidesOnlyThatAccount) {
   WorkerHarness w;  // on the test clock: the grace runs out once the worker is idle
   w.connect_succeeds(false);
   w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(electrum.port());
+  w.use_electrum(electrum->port());
   w.login_phrase(wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(w.synced_to(native_balance)) << logs.dump();
 

@@ -687,6 +687,19 @@ class MakerFixture : public MarketFixture {
     return id;
   }
 
+  // Drops the link to the server and waits until the next link has logged
+  // in and acknowledged again.
+  void drop_and_relink() {
+    const std::size_t disconnects = w.posts_of(From::kServerDisconnected).size();
+    peer.server().drop();
+    ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerDisconnected).size() > disconnects; })) << logs.dump();
+    ASSERT_TRUE(eventually([&] {
+      bool ready = false;
+      w.on_worker([&](WorkerData& data) { ready = data.connected && data.market->keys->ack_succeed; });
+      return ready;
+    })) << logs.dump();
+  }
+
   // From now on each maker swap of an order spends coins no earlier swap of
   // that order spent, so all of them could be mined together.
   void disjoint_swaps() {
@@ -969,16 +982,7 @@ TEST_F(MakerFixture, WhatTheServerSaysOfASignedFillGivesNoneOfItBack) {
   auto history = [&](brevisto_api::HistStatus status) -> Say {
     return [this, status](std::uint64_t order, const elements::Hash256& swap) { push_history(order, swap, status); };
   };
-  const Say new_link = [&](std::uint64_t, const elements::Hash256&) {
-    const std::size_t disconnects = w.posts_of(From::kServerDisconnected).size();
-    peer.server().drop();
-    ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerDisconnected).size() > disconnects; })) << logs.dump();
-    ASSERT_TRUE(eventually([&] {
-      bool ready = false;
-      w.on_worker([&](WorkerData& data) { ready = data.connected && data.market->keys->ack_succeed; });
-      return ready;
-    })) << logs.dump();
-  };
+  const Say new_link = [&](std::uint64_t, const elements::Hash256&) { drop_and_relink(); };
   struct Case {
     const char* name;
     // How the server answers the signature.
@@ -1165,15 +1169,7 @@ TEST_F(MakerFixture, ASignedFillOutlivesTheLinkItWasSentOn) {
   EXPECT_EQ(held(), 15'000u);
 
   market.configure(config);
-  const std::size_t disconnects = w.posts_of(From::kServerDisconnected).size();
-  peer.server().drop();
-  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerDisconnected).size() > disconnects; })) << logs.dump();
-  // The next link logs in and acknowledges again.
-  ASSERT_TRUE(eventually([&] {
-    bool ready = false;
-    w.on_worker([&](WorkerData& data) { ready = data.connected && data.market->keys->ack_succeed; });
-    return ready;
-  })) << logs.dump();
+  ASSERT_NO_FATAL_FAILURE(drop_and_relink());
   EXPECT_EQ(held(), 15'000u);
 
   push_fill(2, 15'000);

@@ -236,9 +236,8 @@ std::size_t thread_count() {
 TEST(WorkerPeer, ABurstOfBroadcastNotificationsKeepsThreadsBounded) {
   CaptureLogger logs;
   const nlohmann::json wallet = chain_fixture_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  auto electrum = fixture_electrum();
+  ASSERT_TRUE(electrum);
   brevisto_testing::ws::TradingServer peer;
   peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), std::string(64, '5'));
   peer.answer_ok("Ping", R"({"Ping":null})");
@@ -249,7 +248,7 @@ TEST(WorkerPeer, ABurstOfBroadcastNotificationsKeepsThreadsBounded) {
   w.start(brevisto_types::Env::LocalRegtest);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(brevisto::proto::From::kServerConnected).empty(); }))
       << logs.dump();
-  w.use_electrum(electrum.port());
+  w.use_electrum(electrum->port());
   w.login_phrase(wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(eventually([&] { return !w.posts_of(brevisto::proto::From::kSyncComplete).empty(); })) << logs.dump();
   w.settle();

@@ -31,9 +31,8 @@ const std::string kOrder(64, 'a');
 class WorkerPeg : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-    ASSERT_TRUE(chain);
-    electrum = std::make_unique<brevisto_testing::electrum::Server>(std::move(*chain));
+    electrum = fixture_electrum();
+    ASSERT_TRUE(electrum);
     peer.answer_login_sequence(std::string(brevisto_types::config::kRegtestPolicyAsset), std::string(64, '5'));
     w.real_clock = true;
     w.link_factory = to_peer(peer.port());
@@ -57,6 +56,17 @@ class WorkerPeg : public ::testing::Test {
     w.send_ui(recv);
     w.settle();
     return w.posts_of(From::kRecvAddress).back().recv_address().addr().addr();
+  }
+
+  // Asks for the amounts of a peg-out of `amount` entered as the amount to
+  // send, at a fee rate of 2, and lets the worker answer.
+  void ask_peg_out_amount(std::int64_t amount) {
+    To ask;
+    ask.mutable_peg_out_amount()->set_amount(amount);
+    ask.mutable_peg_out_amount()->set_is_send_entered(true);
+    ask.mutable_peg_out_amount()->set_fee_rate(2.0);
+    w.send_ui(ask);
+    w.settle();
   }
 
   void answer_peg(const std::string& peg_addr) {
@@ -129,21 +139,11 @@ TEST_F(WorkerPeg, PegOutUsesTheSavedAmountsAndSendsTheDeposit) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSwapFailed).empty(); })) << logs.dump();
   EXPECT_EQ(w.posts_of(From::kSwapFailed)[0].swap_failed(), "peg_out_server_amounts is None");
 
-  To below;
-  below.mutable_peg_out_amount()->set_amount(1999);
-  below.mutable_peg_out_amount()->set_is_send_entered(true);
-  below.mutable_peg_out_amount()->set_fee_rate(2.0);
-  w.send_ui(below);
-  w.settle();
+  ask_peg_out_amount(1999);
   ASSERT_EQ(w.posts_of(From::kPegOutAmount).size(), 1u);
   EXPECT_EQ(w.posts_of(From::kPegOutAmount)[0].peg_out_amount().error_msg(), "Min 2e-05");
 
-  To amount;
-  amount.mutable_peg_out_amount()->set_amount(1'000'000);
-  amount.mutable_peg_out_amount()->set_is_send_entered(true);
-  amount.mutable_peg_out_amount()->set_fee_rate(2.0);
-  w.send_ui(amount);
-  w.settle();
+  ask_peg_out_amount(1'000'000);
   ASSERT_EQ(w.posts_of(From::kPegOutAmount).size(), 2u);
   const auto amounts = w.posts_of(From::kPegOutAmount)[1].peg_out_amount();
   ASSERT_TRUE(amounts.has_amounts()) << amounts.error_msg();
@@ -193,12 +193,7 @@ TEST_F(WorkerPeg, PegRequestsWithAnIdAreAnsweredByIt) {
   EXPECT_EQ(w.posts_of(From::kPegResult)[0].peg_result().request_id(), 42u);
   EXPECT_EQ(w.posts_of(From::kPegResult)[0].peg_result().error_msg(), "Server error: pegs paused");
 
-  To amount;
-  amount.mutable_peg_out_amount()->set_amount(1'000'000);
-  amount.mutable_peg_out_amount()->set_is_send_entered(true);
-  amount.mutable_peg_out_amount()->set_fee_rate(2.0);
-  w.send_ui(amount);
-  w.settle();
+  ask_peg_out_amount(1'000'000);
   ASSERT_EQ(w.posts_of(From::kPegOutAmount).size(), 1u);
   answer_peg(own_address());
   To out;

@@ -91,9 +91,8 @@ TEST(ReplyDeadline, AnUnansweredRequestEndsOnceWithTheTimeOut) {
 TEST(ReplyDeadline, AnUnansweredDeviceCheckAfterAReconnectStartsTheLoginOver) {
   CaptureLogger logs;
   const nlohmann::json wallet = chain_fixture_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  auto electrum = fixture_electrum();
+  ASSERT_TRUE(electrum);
   brevisto_testing::ws::TradingServer peer;
   peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), std::string(64, '5'));
   auto answer_check = std::make_shared<std::atomic<bool>>(false);
@@ -110,7 +109,7 @@ TEST(ReplyDeadline, AnUnansweredDeviceCheckAfterAReconnectStartsTheLoginOver) {
   w.start(brevisto_types::Env::LocalRegtest);
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerConnected).size() == 1; })) << logs.dump();
   EXPECT_EQ(requests_named(peer, "RegisterDevice"), 1u);
-  w.use_electrum(electrum.port());
+  w.use_electrum(electrum->port());
   w.login_phrase(wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
 

@@ -41,15 +41,10 @@ void set_final_stack(elements::Pset& pset, std::size_t i, const std::vector<elem
 TEST(SwapPsetCheck, TheFinalCheckStopsASignatureTheSignerGotWrong) {
   CaptureLogger logs;
   const nlohmann::json wallet = chain_fixture_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  auto electrum = fixture_electrum();
+  ASSERT_TRUE(electrum);
   WorkerHarness w;
-  w.real_clock = true;
-  w.connect_succeeds(false);
-  w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(electrum.port());
-  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  w.start_wallet(electrum->port(), wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
 
   w.on_worker([&](WorkerData& data) {

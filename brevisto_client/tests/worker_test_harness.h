@@ -230,6 +230,15 @@ class WorkerHarness {
     login.mutable_login()->set_mnemonic(mnemonic);
     send_ui(login);
   }
+  // Starts on the real clock with no trading server, points the wallet at
+  // the Electrum peer on `electrum_port` and logs in with `mnemonic`.
+  void start_wallet(std::uint16_t electrum_port, const std::string& mnemonic) {
+    real_clock = true;
+    connect_succeeds(false);
+    start(brevisto_types::Env::LocalRegtest);
+    use_electrum(electrum_port);
+    login_phrase(mnemonic);
+  }
   // Waits until the first sync is complete and the last balance update holds
   // `want` (asset hex to amount): the first update can come before the sync.
   bool synced_to(const std::map<std::string, std::int64_t>& want) {

@@ -454,11 +454,7 @@ TEST(WorkerWallet, AServerThatClaimsUseWithoutHistoryIsSyncedAndOneThatLiesIsNam
                      }});
 
   WorkerHarness w;
-  w.real_clock = true;
-  w.connect_succeeds(false);
-  w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(electrum.port());
-  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  w.start_wallet(electrum.port(), wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
   EXPECT_LT(subscribed->load(), 1000u);
   EXPECT_TRUE(w.posts_of(From::kElectrumStatus).empty());
@@ -507,11 +503,7 @@ TEST(WorkerWallet, AnUnconfirmedTransactionThatVanishesIsRemoved) {
   const json wallet = chain_fixture_json("wallet.json");
   brevisto_testing::electrum::Server electrum(fixture_chain());
   WorkerHarness w;
-  w.real_clock = true;
-  w.connect_succeeds(false);
-  w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(electrum.port());
-  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  w.start_wallet(electrum.port(), wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
   ASSERT_TRUE(eventually([&] { return !update_times(w, kMempoolReceive).empty(); })) << logs.dump();
   EXPECT_TRUE(w.posts_of(From::kRemovedTxs).empty());
@@ -591,11 +583,7 @@ TEST(WorkerWallet, AStoreRebuiltBeforeItsFirstScanRemovesNothing) {
   const auto unreachable = b.port();
   b.stop();
   WorkerHarness w;
-  w.real_clock = true;
-  w.connect_succeeds(false);
-  w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(a.port());
-  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  w.start_wallet(a.port(), wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
   ASSERT_TRUE(eventually([&] { return !update_times(w, kMempoolReceive).empty(); })) << logs.dump();
 

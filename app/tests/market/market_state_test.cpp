@@ -81,6 +81,7 @@ pb::OwnOrder own(std::uint64_t id, pb::TradeDir dir, std::uint64_t amount, doubl
 }
 
 using ::app::test_support::FakeLibrary;
+using ::app::test_support::without_client;
 
 // The settings with a PIN whose entry the test answers: the signing check
 // stays open until it does.
@@ -1062,10 +1063,7 @@ TEST_F(MarketStateTest, EveryEndOfAnOrderWaitLeavesTheNextOneWorking) {
       fake.reset();
       std::uint64_t first = 0;
       if (end == End::unsent) {
-        const auto client = wallet->client_id().value();
-        wallet->client_id().set(0);
-        kind.begin();
-        wallet->client_id().set(client);
+        without_client(*wallet, [&] { kind.begin(); });
         EXPECT_FALSE(kind.waiting()) << "nothing waits for a request the library never had";
       } else {
         first = kind.begin();

@@ -37,6 +37,7 @@ constexpr const char* kBtc = "00000000000000000000000000000000000000000000000000
 constexpr const char* kAmp = "aa00000000000000000000000000000000000000000000000000000000000001";
 
 using ::app::test_support::FakeLibrary;
+using ::app::test_support::without_client;
 
 pb::From from_text(const std::string& text) {
   pb::From f;
@@ -1409,10 +1410,7 @@ TEST_F(SwapTest, EveryEndOfAFeeBumpLeavesTheNextOneWorking) {
     SCOPED_TRACE(static_cast<int>(end));
     std::uint64_t first = 0;
     if (end == End::unsent) {
-      const auto client = wallet->client_id().value();
-      wallet->client_id().set(0);
-      bump();
-      wallet->client_id().set(client);
+      without_client(*wallet, [&] { bump(); });
       connect_server();
       EXPECT_FALSE(p.feeBumpPending()) << "nothing waits for a bump the library never had";
     } else {

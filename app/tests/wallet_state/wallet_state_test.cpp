@@ -37,6 +37,7 @@ constexpr const char* kUsdt = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae022
 constexpr const char* kAmpAsset = "aa00000000000000000000000000000000000000000000000000000000000001";
 
 using ::app::test_support::FakeLibrary;
+using ::app::test_support::without_client;
 
 pb::Asset asset(const std::string& id, const std::string& ticker, int precision, bool amp = false, bool payjoin = false) {
   pb::Asset a;
@@ -1079,10 +1080,7 @@ TEST_F(WalletStateTest, EveryEndOfAnAddressOrBroadcastLeavesTheNextOneWorking) {
       std::uint64_t first = 0;
       if (end == End::unsent) {
         if (std::string(kind.name) == "broadcast" && state.createState() != "created") created();
-        const auto client = wallet->client_id().value();
-        wallet->client_id().set(0);
-        kind.begin();
-        wallet->client_id().set(client);
+        without_client(*wallet, [&] { kind.begin(); });
         EXPECT_FALSE(kind.waiting()) << "nothing waits for a request the library never had";
       } else {
         first = kind.begin();

@@ -160,12 +160,7 @@ TEST(HostAmp, AmpAccountBesideTheSingleSignatureAccountReceivesAndSends) {
   const std::uint64_t client = start(kAppLocalTestnet, kPort);
   ASSERT_NE(client, 0u);
   Inbox inbox(kPort);
-  To electrum_choice;
-  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
-  custom->set_host("127.0.0.1");
-  custom->set_port(electrum.port());
-  custom->set_use_tls(false);
-  send(client, electrum_choice);
+  use_electrum(client, electrum.port());
   To login;
   login.mutable_login()->set_mnemonic(mnemonic);
   send(client, login);
@@ -358,12 +353,7 @@ TEST(HostAmpSoakChild, MutatedRequestsWhileAmpConnectionsWait) {
   const std::uint64_t client = lib().client_start(kAppLocalTestnet, dir.c_str(), "1.9.2+5033", port);
   ASSERT_NE(client, 0u);
   Inbox inbox(port);
-  To electrum_choice;
-  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
-  custom->set_host("127.0.0.1");
-  custom->set_port(electrum.port());
-  custom->set_use_tls(false);
-  send(client, electrum_choice);
+  use_electrum(client, electrum.port());
 
   To login, logout, proxy_on, proxy_off;
   login.mutable_login()->set_mnemonic(mnemonic);
@@ -423,23 +413,7 @@ TEST(HostAmpSoakChild, MutatedRequestsWhileAmpConnectionsWait) {
         const To* turns[] = {&proxy_on, &proxy_off, &logout, &login};
         send(client, *turns[rng() % 4]);
       }
-      std::string bytes = seeds[rng() % seeds.size()];
-      const int edits = 1 + static_cast<int>(rng() % 3);
-      for (int e = 0; e < edits && !bytes.empty(); ++e) {
-        const std::size_t at = rng() % bytes.size();
-        switch (rng() % 4) {
-          case 0: bytes[at] = static_cast<char>(rng()); break;
-          case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8))); break;
-          case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(rng())); break;
-          default: bytes.erase(at, 1); break;
-        }
-      }
-      To to;
-      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-      if (!brevisto::proto::decode_message(data, bytes.size(), to)) continue;  // misuse: not sent
-      const auto* request = brevisto::proto::received_case(to, *oneof);
-      if (request == nullptr || outside.contains(request->number())) continue;
-      lib().send_request(client, data, bytes.size());
+      if (!send_mutated(client, seeds, rng, *oneof, outside)) continue;
       ++sent;
       if (sent % 50 == 0) (void)inbox.all();
     }

@@ -127,12 +127,7 @@ TEST(HostExitChild, BusyClientThenTheProcessEnds) {
   ASSERT_NE(client, 0u);
   lib().init_post_function(&counting_post);
   Inbox inbox(kPort);
-  To electrum_choice;
-  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
-  custom->set_host("127.0.0.1");
-  custom->set_port(peers.electrum.port());
-  custom->set_use_tls(false);
-  send(client, electrum_choice);
+  use_electrum(client, peers.electrum.port());
   To login;
   login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
   send(client, login);

@@ -83,12 +83,7 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
 
   const std::uint64_t client = start(kAppLocalTestnet, kPort);
   ASSERT_NE(client, 0u);
-  To electrum_choice;
-  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
-  custom->set_host("127.0.0.1");
-  custom->set_port(electrum.port());
-  custom->set_use_tls(false);
-  send(client, electrum_choice);
+  use_electrum(client, electrum.port());
   To login;
   login.mutable_login()->set_jade_id(jade.jade_id());
   send(client, login);

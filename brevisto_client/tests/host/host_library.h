@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -29,6 +30,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_client/ffi/brevisto_client.h"
 #include "brevisto_client/tests/eventually.h"
+#include "proto/codec.h"
 #include "testing/paths/test_paths.h"
 
 namespace host_test {
@@ -171,6 +173,46 @@ inline std::string encode(const brevisto::proto::To& to) { return to.SerializeAs
 inline void send(std::uint64_t client, const brevisto::proto::To& to) {
   const std::string bytes = encode(to);
   lib().send_request(client, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Points the client's wallet sessions at an Electrum peer on loopback (plain TCP).
+inline void use_electrum(std::uint64_t client, std::uint16_t port) {
+  brevisto::proto::To electrum_choice;
+  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
+  custom->set_host("127.0.0.1");
+  custom->set_port(port);
+  custom->set_use_tls(false);
+  send(client, electrum_choice);
+}
+
+// One to three random byte edits of `bytes`: a change, a bit flip, an
+// insert or an erase at a random place.
+inline void mutate(std::string& bytes, std::mt19937& rng) {
+  const int edits = 1 + static_cast<int>(rng() % 3);
+  for (int e = 0; e < edits && !bytes.empty(); ++e) {
+    const std::size_t at = rng() % bytes.size();
+    switch (rng() % 4) {
+      case 0: bytes[at] = static_cast<char>(rng()); break;
+      case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8))); break;
+      case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(rng())); break;
+      default: bytes.erase(at, 1); break;
+    }
+  }
+}
+
+// Sends one of `seeds` with random edits when it still decodes as a request
+// of `oneof` outside `outside`; false when it does not and nothing was sent.
+inline bool send_mutated(std::uint64_t client, const std::vector<std::string>& seeds, std::mt19937& rng,
+                         const google::protobuf::OneofDescriptor& oneof, const std::set<int>& outside) {
+  std::string bytes = seeds[rng() % seeds.size()];
+  mutate(bytes, rng);
+  brevisto::proto::To to;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (!brevisto::proto::decode_message(data, bytes.size(), to)) return false;
+  const auto* request = brevisto::proto::received_case(to, oneof);
+  if (request == nullptr || outside.contains(request->number())) return false;
+  lib().send_request(client, data, bytes.size());
+  return true;
 }
 
 inline std::uint64_t start(std::int32_t env, std::int64_t port) {

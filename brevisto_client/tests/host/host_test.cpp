@@ -293,23 +293,7 @@ TEST(ClientLibrary, MutatedRequestsNeverStopTheWorker) {
   std::mt19937 rng(20261215);
   int sent = 0;
   for (int i = 0; i < 100000 && sent < 3000; ++i) {
-    std::string bytes = seeds[rng() % seeds.size()];
-    const int edits = 1 + static_cast<int>(rng() % 3);
-    for (int e = 0; e < edits && !bytes.empty(); ++e) {
-      const std::size_t at = rng() % bytes.size();
-      switch (rng() % 4) {
-        case 0: bytes[at] = static_cast<char>(rng()); break;
-        case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8))); break;
-        case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(rng())); break;
-        default: bytes.erase(at, 1); break;
-      }
-    }
-    brevisto::proto::To to;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (!brevisto::proto::decode_message(data, bytes.size(), to)) continue;  // misuse: not sent
-    const auto* request = brevisto::proto::received_case(to, *oneof);
-    if (request == nullptr || outside.contains(request->number())) continue;
-    lib().send_request(client, data, bytes.size());
+    if (!send_mutated(client, seeds, rng, *oneof, outside)) continue;
     ++sent;
     if (sent % 200 == 0) {
       for (const auto& p : take_posts(port)) (void)read_reply(p);
